@@ -314,7 +314,9 @@ private:
 
     void readTracks(const Json& object, const std::string& where, LayoutNode& node) {
         requireObject(object, where);
-        for (const auto& [timelineName, properties] : object.items()) {
+        for (const auto& entry : object.items()) {
+            const std::string& timelineName = entry.key();
+            const Json& properties = entry.value();
             std::string timelineWhere = where + "." + timelineName;
             auto timeline = std::find_if(timelines_->begin(), timelines_->end(),
                                          [&](const LayoutTimeline& t) { return t.name == timelineName; });
@@ -554,7 +556,7 @@ std::optional<LayoutDocument> parseLayoutDocument(std::string_view fileName, std
     Json file;
     try {
         file = Json::parse(bytes.begin(), bytes.end());
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) { // parse_error, or out_of_range for a number like 1e400
         // "[json.exception.parse_error.101] parse error at line 1, column 2: ..." without the prefix.
         std::string text = error.what();
         size_t start = text.find("] ");

@@ -123,6 +123,7 @@ TEST(LayoutDocumentTest, RefusesDocumentsThatBreakTheFormat) {
     const std::pair<const char*, std::string> cases[] = {
         {"not JSON", "{\"format\": "},
         {"not an object", "[1, 2]"},
+        {"number beyond double", withRoot(R"({"type": "Node", "position": [1e400, 0]})")},
         {"wrong format", R"({"format": "ccb", "version": 1, "root": {"type": "Node"}})"},
         {"wrong version", R"({"format": "slot-layout", "version": 2, "root": {"type": "Node"}})"},
         {"no root", R"({"format": "slot-layout", "version": 1})"},
