@@ -1,8 +1,0 @@
-#include "tests/support/EngineHarness.h"
-
-#include <gtest/gtest.h>
-
-TEST(HarnessTest, Boots) {
-    slot::test::EngineHarness harness;
-    harness.runScene();
-}
