@@ -53,6 +53,7 @@ public:
 };
 
 struct NodeTest : ::testing::Test {
+    std::vector<std::string> log; // outlives the harness, which frees what is left of the scene
     EngineHarness harness;
     Scene* scene = harness.runScene();
 
@@ -169,7 +170,6 @@ TEST_F(NodeTest, TurningAboutTheVerticalAxisForeshortensAndMirrors) {
 }
 
 TEST_F(NodeTest, EnterAndExitCallBacksRunInTreeOrder) {
-    std::vector<std::string> log;
     Witness* parent = Witness::create(&log, "parent");
     parent->addChild(Witness::create(&log, "child"));
     scene->addChild(parent);
@@ -184,7 +184,6 @@ TEST_F(NodeTest, EnterAndExitCallBacksRunInTreeOrder) {
 // Tree changes made by call-backs while the tree is walked: a child removing its sibling on exit, a node
 // adding children on enter. Nothing is freed while it is being walked (ASan watches).
 TEST_F(NodeTest, TreeChangesDuringCallBacksAreSafe) {
-    std::vector<std::string> log;
     class Remover : public Node {
     public:
         Node* victim = nullptr;
@@ -211,7 +210,6 @@ TEST_F(NodeTest, TreeChangesDuringCallBacksAreSafe) {
 }
 
 TEST_F(NodeTest, AutoreleasedObjectsLiveUntilTheEndOfTheFrame) {
-    std::vector<std::string> log;
     Witness* loose = Witness::create(&log, "loose");
     Witness* kept = Witness::create(&log, "kept");
     scene->addChild(kept);

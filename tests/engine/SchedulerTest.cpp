@@ -31,9 +31,9 @@ private:
 };
 
 struct SchedulerTest : ::testing::Test {
+    std::vector<std::string> log;
     EngineHarness harness;
     Scene* scene = harness.runScene();
-    std::vector<std::string> log;
 
     double now() const { return Director::getInstance()->getTotalTime(); }
 };
