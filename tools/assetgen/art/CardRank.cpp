@@ -1,13 +1,14 @@
 // The card ranks 10, J, Q, K and A: one style for every theme, a bold serif
-// letter in one of the theme's colours, cut like a gem (a metal edge, a
-// lighter facet toward the upper left) under a thick ink outline.
+// letter in one of the theme's colours, cut like a gem (set in a polished edge
+// of the theme's signature colour, a lighter facet toward the upper left)
+// under a thick ink outline.
 #include "tools/assetgen/art/Theme.h"
 
 namespace art {
 namespace {
 
 constexpr const char* kRankText[5] = {"10", "J", "Q", "K", "A"};
-constexpr double kRim = 5; // the metal edge between the ink and the fill
+constexpr double kRim = 5; // the polished edge between the ink and the fill
 
 } // namespace
 
@@ -24,7 +25,7 @@ void drawCardRank(cairo_t* cr, const ThemeArt& theme, int rank) {
     setColor(cr, p.ink);
     cairo_set_line_width(cr, 2 * (kRim + 5));
     cairo_stroke_preserve(cr);
-    cairo_pattern_t* edge = metalRamp(p.metal, y0 - kRim, y1 + kRim);
+    cairo_pattern_t* edge = sheenRamp(p.edge, y0 - kRim, y1 + kRim);
     cairo_set_source(cr, edge);
     cairo_set_line_width(cr, 2 * kRim);
     cairo_stroke_preserve(cr);

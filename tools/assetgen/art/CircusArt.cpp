@@ -271,6 +271,7 @@ const ThemeArt& theme() {
         "Circus",
         {kInk,
          {hex(0x2a6ef0), hex(0x2bb34a), hex(0xa43ad9), hex(0xe52b2b), hex(0xffb000)},
+         hex(0xfff4e8),
          Metal::Gold,
          hex(0xc8141e),
          hex(0xffe35a),

@@ -374,6 +374,7 @@ const ThemeArt& theme() {
         "GoldenDragon_v2",
         {kInk,
          {hex(0x1bb36d), hex(0x2c7ee0), hex(0x9d3bd8), hex(0xe3262b), hex(0xf7a80d)},
+         hex(0xffc21a),
          Metal::Gold,
          hex(0xa80f14),
          hex(0xffcf4a),

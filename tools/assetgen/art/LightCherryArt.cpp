@@ -263,6 +263,7 @@ const ThemeArt& theme() {
         "LightCherry",
         {kInk,
          {hex(0x1fa2ff), hex(0x2ee06a), kMagenta, hex(0xff2a4a), hex(0xffd21a)},
+         hex(0xd0d8e4),
          Metal::Silver,
          hex(0x3a0c6e),
          hex(0xff5ae0),

@@ -291,7 +291,8 @@ const ThemeArt& theme() {
     static const ThemeArt t{
         "LittleRidingHood",
         {kInk,
-         {kForest, hex(0x3b6fd8), hex(0x9b46c9), kRed, hex(0xf6b21a)},
+         {hex(0xf08a24), hex(0x3b6fd8), hex(0x9b46c9), kRed, hex(0xf6b21a)},
+         hex(0x2f8a42),
          Metal::Gold,
          hex(0x1f5a34),
          hex(0xfff0c0),

@@ -270,7 +270,8 @@ const ThemeArt& theme() {
     static const ThemeArt t{
         "Meow",
         {kInk,
-         {kTeal, hex(0x3a78e0), hex(0xea4c89), hex(0xf2562a), hex(0xffb21c)},
+         {kTeal, hex(0x3a78e0), hex(0xea4c89), hex(0x8a4ad8), hex(0xffb21c)},
+         hex(0xf7891f),
          Metal::Gold,
          hex(0x0d7772),
          hex(0xffe6a6),

@@ -130,6 +130,17 @@ cairo_pattern_t* metalRamp(Metal m, double y0, double y1) {
     return p;
 }
 
+cairo_pattern_t* sheenRamp(Rgb c, double y0, double y1) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
+    addStop(p, 0, lighten(c, 0.75));
+    addStop(p, 0.2, lighten(c, 0.3));
+    addStop(p, 0.46, c);
+    addStop(p, 0.56, darken(c, 0.35));
+    addStop(p, 0.78, lighten(c, 0.35));
+    addStop(p, 1, darken(c, 0.45));
+    return p;
+}
+
 void metal(cairo_t* cr, Metal m, Ink ink, double gloss) {
     double x0, y0, x1, y1;
     pathExtents(cr, x0, y0, x1, y1);

@@ -39,6 +39,8 @@ void solid(cairo_t* cr, Rgb base, Ink ink, double gloss = 0.45);
 void metal(cairo_t* cr, Metal m, Ink ink, double gloss = 0.35);
 // A vertical metal ramp from y0 to y1; the caller destroys it.
 cairo_pattern_t* metalRamp(Metal m, double y0, double y1);
+// A vertical ramp polished like metal, in colour c; the caller destroys it.
+cairo_pattern_t* sheenRamp(Rgb c, double y0, double y1);
 // A vertical ramp from `top` to `bottom`; the caller destroys it.
 cairo_pattern_t* verticalRamp(Rgb top, Rgb bottom, double y0, double y1);
 // Fills the current path flat (no outline, no gloss). Clears the path.

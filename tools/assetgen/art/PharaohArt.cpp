@@ -266,7 +266,8 @@ const ThemeArt& theme() {
     static const ThemeArt t{
         "Pharaoh",
         {kInk,
-         {kTurquoise, hex(0x2d5fe0), hex(0x8b3fd6), kCarnelian, hex(0xf5b212)},
+         {kTurquoise, hex(0x1aa860), hex(0x8b3fd6), kCarnelian, hex(0xf5b212)},
+         hex(0x2550c8),
          Metal::Gold,
          hex(0x1a3c96),
          hex(0xffd97a),

@@ -280,7 +280,8 @@ const ThemeArt& theme() {
     static const ThemeArt t{
         "Richbaby",
         {kInk,
-         {hex(0x4aa8ea), hex(0x36c49a), hex(0xf2609e), hex(0x9a6ae0), hex(0xffbf2a)},
+         {hex(0x3a9ef0), hex(0x22b888), hex(0xf04c94), hex(0x8a58e0), hex(0xffb020)},
+         hex(0xffcf4a),
          Metal::Gold,
          hex(0xe86aa6),
          hex(0xfff2b0),

@@ -307,6 +307,7 @@ const ThemeArt& theme() {
         "Tarzan",
         {kInk,
          {hex(0x5cc42b), hex(0x2f8de0), hex(0x9a48cf), hex(0xd9382a), hex(0xffc21a)},
+         hex(0xa0602a),
          Metal::Gold,
          kJungle,
          hex(0xd8ff6a),

@@ -21,7 +21,8 @@ constexpr double kDesign = 200; // side of the design square
 struct Palette {
     Rgb ink;      // outlines of everything
     Rgb ranks[5]; // fills of "4" (10), "1" (J), "2" (Q), "3" (K), "5" (A)
-    Metal metal;  // rank edges, frames and stars
+    Rgb edge;     // the polished edge the ranks are set in: the theme's signature
+    Metal metal;  // frames and stars
     Rgb panel;    // background of the Wild panels
     Rgb light;    // the light behind heroes, stars and prizes
     Rgb banner;   // cloth of the WILD, FREE SPINS and BONUS ribbons
