@@ -200,8 +200,8 @@ void topHat(cairo_t* cr, const ThemeArt&) {
     cairo_arc(cr, 164, 28, 10, 0, kTau);
     metal(cr, Metal::Gold, kOutline, 0.4);
     cairo_save(cr);
-    cairo_translate(cr, 100, 96);
-    cairo_scale(cr, 1.12, 1.12);
+    cairo_translate(cr, 96, 92);
+    cairo_scale(cr, 0.96, 0.96);
     cairo_rotate(cr, -0.12);
     // Crown of the hat, a little flared.
     cairo_move_to(cr, -40, 36);
@@ -274,7 +274,7 @@ const ThemeArt& theme() {
          hex(0xfff4e8),
          Metal::Gold,
          hex(0xc8141e),
-         hex(0xffe35a),
+         hex(0xfff0c8),
          kBlue,
          hex(0x1a0008),
          0},

@@ -329,7 +329,7 @@ void dragonHead(cairo_t* cr, const ThemeArt&) {
     cairo_curve_to(cr, 110, 154, 90, 154, 70, 150);
     cairo_curve_to(cr, 56, 148, 52, 132, 60, 118);
     cairo_close_path(cr);
-    solid(cr, hex(0xff5236), ink, 0.4);
+    solid(cr, hex(0xf23a2a), ink, 0.45);
     for (int side = -1; side <= 1; side += 2) {
         cairo_arc(cr, 100 + side * 17, 128, 7, side < 0 ? 0.3 : kTau / 2 - 0.3 - kTau * 0.75,
                   side < 0 ? 0.3 + kTau * 0.75 : kTau / 2 - 0.3);
@@ -353,7 +353,7 @@ void dragonHead(cairo_t* cr, const ThemeArt&) {
 }
 
 void chest(cairo_t* cr, const ThemeArt&) {
-    paintChest(cr, hex(0xb3141a), Metal::Gold, kInk);
+    paintChest(cr, hex(0x0d8a55), Metal::Gold, kInk);
 }
 
 void pearl(cairo_t* cr, const ThemeArt&) {
@@ -376,9 +376,9 @@ const ThemeArt& theme() {
          {hex(0x1bb36d), hex(0x2c7ee0), hex(0x9d3bd8), hex(0xe3262b), hex(0xf7a80d)},
          hex(0xffc21a),
          Metal::Gold,
-         hex(0xa80f14),
+         hex(0x0a7a4c),
          hex(0xffcf4a),
-         hex(0x0e9a5c),
+         hex(0xc8161c),
          hex(0x1a0000),
          0},
         {lantern, koi, ingot, jadeDragon},

@@ -14,25 +14,41 @@ double pixelScale(cairo_t* cr) {
     return std::max(1e-3, std::hypot(dx, dy));
 }
 
-// One box-blur pass of `radius` pixels along rows (step 1) or columns (step
-// stride) of an alpha plane; pixels beyond the edge count as clear.
-void boxPass(std::vector<std::uint8_t>& a, int count, int length, int step, int lineStep, int radius) {
-    std::vector<int> line(length);
+// One box blur of `radius` pixels each way over a w x h alpha plane; pixels
+// beyond the edge count as clear. Both passes walk memory in order: the
+// vertical one keeps a running sum per column.
+void boxBlur(std::vector<std::uint8_t>& a, int w, int h, int radius) {
     const int window = 2 * radius + 1;
-    for (int l = 0; l < count; ++l) {
-        std::uint8_t* base = a.data() + l * lineStep;
-        for (int i = 0; i < length; ++i)
-            line[i] = base[i * step];
-        int sum = 0;
-        for (int i = 0; i < std::min(radius, length); ++i)
-            sum += line[i];
-        for (int i = 0; i < length; ++i) {
-            if (i + radius < length)
-                sum += line[i + radius];
-            if (i - radius - 1 >= 0)
-                sum -= line[i - radius - 1];
-            base[i * step] = static_cast<std::uint8_t>(sum / window);
+    const std::uint32_t scale = (1u << 16) / window; // sum * scale >> 16 == sum / window, near enough
+    std::vector<std::uint8_t> rows(a.size());
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* in = a.data() + static_cast<size_t>(y) * w;
+        std::uint8_t* out = rows.data() + static_cast<size_t>(y) * w;
+        std::uint32_t sum = 0;
+        for (int x = 0; x < std::min(radius, w); ++x)
+            sum += in[x];
+        for (int x = 0; x < w; ++x) {
+            if (x + radius < w)
+                sum += in[x + radius];
+            if (x - radius - 1 >= 0)
+                sum -= in[x - radius - 1];
+            out[x] = static_cast<std::uint8_t>((sum * scale) >> 16);
         }
+    }
+    std::vector<std::uint32_t> columns(w, 0);
+    for (int y = 0; y < std::min(radius, h); ++y)
+        for (int x = 0; x < w; ++x)
+            columns[x] += rows[static_cast<size_t>(y) * w + x];
+    for (int y = 0; y < h; ++y) {
+        if (y + radius < h)
+            for (int x = 0; x < w; ++x)
+                columns[x] += rows[static_cast<size_t>(y + radius) * w + x];
+        if (y - radius - 1 >= 0)
+            for (int x = 0; x < w; ++x)
+                columns[x] -= rows[static_cast<size_t>(y - radius - 1) * w + x];
+        std::uint8_t* out = a.data() + static_cast<size_t>(y) * w;
+        for (int x = 0; x < w; ++x)
+            out[x] = static_cast<std::uint8_t>((columns[x] * scale) >> 16);
     }
 }
 
@@ -50,10 +66,8 @@ cairo_surface_t* blurredAlpha(cairo_surface_t* layer, double scale, double radiu
             a[y * w + x] = row[x] >> 24;
     }
     const int r = std::max(1, static_cast<int>(std::lround(radius * scale / 2)));
-    for (int pass = 0; pass < 3; ++pass) {
-        boxPass(a, h, w, 1, w, r);
-        boxPass(a, w, h, w, 1, r);
-    }
+    for (int pass = 0; pass < 3; ++pass)
+        boxBlur(a, w, h, r);
     cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
     const int maskStride = cairo_image_surface_get_stride(mask);
     unsigned char* dst = cairo_image_surface_get_data(mask);

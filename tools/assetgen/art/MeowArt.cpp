@@ -275,7 +275,7 @@ const ThemeArt& theme() {
          Metal::Gold,
          hex(0x0d7772),
          hex(0xffe6a6),
-         kOrange,
+         hex(0xe4600e),
          hex(0x1a0a00),
          0},
         {yarn, fish, milkBowl, fatCat},

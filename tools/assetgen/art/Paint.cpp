@@ -274,21 +274,20 @@ void letters(cairo_t* cr, cairo_pattern_t* fill, Ink ink) {
     setColor(cr, ink.color);
     cairo_set_line_width(cr, ink.width * 2);
     cairo_stroke_preserve(cr);
+    // A light rim between the ink and the fill.
+    setColor(cr, kWhite, 0.45);
+    cairo_set_line_width(cr, std::max(1.5, ink.width * 0.7));
+    cairo_stroke_preserve(cr);
     cairo_set_source(cr, fill);
     cairo_fill_preserve(cr);
-    cairo_clip_preserve(cr);
-    setColor(cr, kWhite, 0.5);
-    cairo_set_line_width(cr, std::max(1.0, ink.width * 0.5));
-    cairo_stroke(cr);
-    cairo_rectangle(cr, x0, y0, x1 - x0, (y1 - y0) * 0.48);
-    cairo_pattern_t* shine = cairo_pattern_create_linear(0, y0, 0, y0 + (y1 - y0) * 0.48);
+    cairo_pattern_t* shine = cairo_pattern_create_linear(0, y0, 0, y0 + (y1 - y0) * 0.5);
     addStop(shine, 0, kWhite, 0.55);
-    addStop(shine, 1, kWhite, 0.08);
+    addStop(shine, 0.999, kWhite, 0.08);
+    addStop(shine, 1, kWhite, 0);
     cairo_set_source(cr, shine);
     cairo_fill(cr);
     cairo_pattern_destroy(shine);
     cairo_restore(cr);
-    cairo_new_path(cr);
 }
 
 void ribbon(cairo_t* cr, double x, double y, double w, double h, Rgb cloth, Ink ink, std::string_view text) {

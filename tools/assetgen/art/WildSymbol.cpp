@@ -33,7 +33,16 @@ void panel(cairo_t* cr, const Palette& p, double x, double y, double w, double h
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(fill);
     cairo_clip(cr);
-    rays(cr, lx, ly, std::max(w, h) * 0.8, 14, 0.1, p.light, 0.35);
+    // Light rays from behind the hero; the panel's own fall-off fades them,
+    // so they are one flat tint (a gradient here would cost a reel's area).
+    const double reach = std::max(w, h);
+    for (int i = 0; i < 14; ++i) {
+        const double a = 0.1 + kTau * i / 14;
+        cairo_move_to(cr, lx, ly);
+        cairo_arc(cr, lx, ly, reach, a, a + kTau / 28);
+        cairo_close_path(cr);
+    }
+    flat(cr, p.light, 0.16);
     cairo_restore(cr);
     cairo_save(cr);
     cairo_append_path(cr, shape);
@@ -89,12 +98,8 @@ void drawWild(cairo_t* cr, const ThemeArt& theme, int frame) {
 void drawBigWild(cairo_t* cr, const ThemeArt& theme, Painter hero, int frame) {
     const Palette& p = theme.palette;
     panel(cr, p, 12, 12, 176, 576, 30, 100, 300);
-    cairo_save(cr);
-    roundedRect(cr, 12, 12, 176, 576, 30);
-    cairo_clip(cr);
     placed(cr, theme, theme.emblem, 44, 56, 112);
-    placed(cr, theme, hero, -20, 190, 240);
-    cairo_restore(cr);
+    placed(cr, theme, hero, 0, 200, 200);
     const double t = frame / double(kBigWildFrames);
     if (frame > 0)
         glint(cr, 12, 12, 176, 576, 30, t);
