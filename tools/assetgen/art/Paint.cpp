@@ -29,9 +29,8 @@ void pathExtents(cairo_t* cr, double& x0, double& y0, double& x1, double& y1) {
 }
 
 void selectFace(cairo_t* cr, Face face) {
-    cairo_select_font_face(cr, face == Face::Serif ? "DejaVu Serif" : "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
-                           CAIRO_FONT_WEIGHT_BOLD);
-    // Outlines only, never hinted: the same curves at every scale and on every machine.
+    cairo_set_font_face(cr, boldFace(face));
+    // Outlines only, never hinted: the same curves at every scale.
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "tools/assetgen/art/Color.h"
+#include "tools/assetgen/art/Fonts.h"
 
 #include <cairo.h>
 
@@ -19,7 +20,6 @@ struct Ink {
 };
 
 enum class Metal { Gold, Silver, Bronze };
-enum class Face { Sans, Serif };
 
 // Shapes (append to the current path).
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
