@@ -64,8 +64,8 @@ void lantern(cairo_t* cr, const ThemeArt&) {
 void koi(cairo_t* cr, const ThemeArt&) {
     const Ink ink{kInk, 4.5};
     cairo_save(cr);
-    cairo_translate(cr, 96, 100);
-    cairo_scale(cr, 0.86, 0.86);
+    cairo_translate(cr, 94, 98);
+    cairo_scale(cr, 0.98, 0.98);
     cairo_rotate(cr, -0.38);
     // Tail fan.
     cairo_move_to(cr, 40, -4);

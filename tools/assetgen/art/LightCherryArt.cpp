@@ -228,7 +228,7 @@ void valuePlate(cairo_t* cr, double designHeight) {
 void jackpot(cairo_t* cr, int tier, int frame) {
     static const char* const kWords[4] = {"MINI", "MINOR", "MAJOR", "GRAND"};
     const Metal rims[4] = {Metal::Bronze, Metal::Silver, Metal::Gold, Metal::Gold};
-    const Rgb faces[4] = {hex(0xc8703a), hex(0xb8c4d4), hex(0xffc62a), hex(0xe0102e)};
+    const Rgb faces[4] = {hex(0xe8874a), hex(0xc4d0e0), hex(0xffc62a), hex(0xe0102e)};
     const double pulse = 0.7 + 0.3 * frame / (kSpecialFrames - 1);
     rays(cr, 100, 86, 98, 12, 0.3 + frame * 0.08, lighten(faces[tier], 0.4), 0.6 * pulse);
     coin(cr, 100, 86, 76, rims[tier], faces[tier], pulse);

@@ -166,7 +166,7 @@ void leopard(cairo_t* cr, const ThemeArt&) {
 }
 
 void gorilla(cairo_t* cr, const ThemeArt&) {
-    const Rgb fur = hex(0x3c3a44), face = hex(0x8e8494);
+    const Rgb fur = hex(0x2a2830), face = hex(0x857890);
     // Shoulders.
     cairo_move_to(cr, 14, 188);
     cairo_curve_to(cr, 18, 140, 50, 126, 100, 126);
