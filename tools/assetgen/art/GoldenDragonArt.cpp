@@ -8,7 +8,6 @@
 namespace art {
 namespace {
 
-constexpr double kTau = 6.283185307179586;
 constexpr Rgb kInk = hex(0x3a0606);
 constexpr Rgb kRed = hex(0xd81e22);
 constexpr Rgb kJade = hex(0x19a865);
@@ -371,7 +370,6 @@ void pearl(cairo_t* cr, const ThemeArt&) {
 
 const ThemeArt& theme() {
     static const ThemeArt t{
-        "GoldenDragon_v2",
         {kInk,
          {hex(0x1bb36d), hex(0x2c7ee0), hex(0x9d3bd8), hex(0xe3262b), hex(0xf7a80d)},
          hex(0xffc21a),

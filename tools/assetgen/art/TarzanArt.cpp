@@ -8,7 +8,6 @@
 namespace art {
 namespace {
 
-constexpr double kTau = 6.283185307179586;
 constexpr Rgb kInk = hex(0x1c2408);
 constexpr Rgb kLeaf = hex(0x3fae2a);
 constexpr Rgb kJungle = hex(0x1d6a26);
@@ -304,7 +303,6 @@ void monstera(cairo_t* cr, const ThemeArt&) {
 
 const ThemeArt& theme() {
     static const ThemeArt t{
-        "Tarzan",
         {kInk,
          {hex(0x5cc42b), hex(0x2f8de0), hex(0x9a48cf), hex(0xd9382a), hex(0xffc21a)},
          hex(0xa0602a),
