@@ -1,9 +1,9 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Sprite.h"
 #include "engine/core/TransitionFade.h"
 #include "engine/touch/EventDispatcher.h"
 #include "engine/ui/Menu.h"
-#include "engine/core/Sprite.h"
 #include "tests/support/EngineHarness.h"
 
 #include <gtest/gtest.h>
@@ -64,8 +64,9 @@ TEST(DirectorViewTest, FixedHeightFitsTheDesignHeightAndFollowsTheAspect) {
         Size pixels;
         float visibleWidth;
     };
-    for (const Case& c : {Case{"16:9", {1920, 1080}, 1137.7778f}, Case{"4:3 tablet", {2048, 1536}, 853.3333f},
-                          Case{"19.5:9 phone", {2340, 1080}, 1386.6667f}, Case{"design", {1136, 640}, 1136}}) {
+    for (const Case& c :
+         {Case{"16:9", {1920, 1080}, 1137.7778f}, Case{"4:3 tablet", {2048, 1536}, 853.3333f},
+          Case{"19.5:9 phone", {2340, 1080}, 1386.6667f}, Case{"design", {1136, 640}, 1136}}) {
         SCOPED_TRACE(c.name);
         EngineHarness harness(c.pixels);
         const Director& director = *Director::getInstance();
@@ -87,8 +88,8 @@ TEST_F(DirectorTest, ReplacingWithoutTransitionExitsTheOldSceneBeforeTheNewEnter
     Director::getInstance()->replaceScene(LoggingScene::create(&log, "machine"));
     EXPECT_TRUE(log.empty()); // applied at the start of the next frame
     harness.step();
-    EXPECT_EQ(log, (std::vector<std::string>{"lobby leaving @0.033", "lobby exit @0.033", "machine enter @0.033",
-                                             "machine entered @0.033"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"lobby leaving @0.033", "lobby exit @0.033",
+                                             "machine enter @0.033", "machine entered @0.033"}));
 }
 
 // Fade through black of 0.4 s: black rises over the old scene for 0.2 s, the old scene exits, the new
@@ -106,8 +107,8 @@ TEST_F(DirectorTest, FadeTransitionExitsOldBeforeEnteringNewAtItsMidpoint) {
     harness.advance(0.5);
     EXPECT_EQ(Director::getInstance()->getRunningScene(), lobby);
     EXPECT_FALSE(Director::getInstance()->isInTransition());
-    EXPECT_EQ(log, (std::vector<std::string>{"loading leaving @0.033", "loading exit @0.233", "lobby enter @0.233",
-                                             "lobby entered @0.433"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"loading leaving @0.033", "loading exit @0.233",
+                                             "lobby enter @0.233", "lobby entered @0.433"}));
     harness.step();
     EXPECT_TRUE(Director::getInstance()->getDrawList().vertices().empty()); // no black left, empty scene
 }

@@ -1,10 +1,10 @@
+#include "engine/ui/Menu.h"
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/TextureCache.h"
 #include "engine/touch/EventDispatcher.h"
-#include "engine/ui/Menu.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/NotificationSpy.h"
 
@@ -24,7 +24,9 @@ namespace {
 // It exists here to pin the menu behaviour that button is built on.
 class HoldButton : public Menu {
 public:
-    static HoldButton* create(MenuItem* item) { return createAutoreleased<HoldButton>(std::vector<MenuItem*>{item}); }
+    static HoldButton* create(MenuItem* item) {
+        return createAutoreleased<HoldButton>(std::vector<MenuItem*>{item});
+    }
 
     bool onTouchBegan(Touch* touch) override {
         holdFired_ = false;
@@ -87,7 +89,8 @@ struct MenuTest : ::testing::Test {
         Sprite* pressed = Sprite::createWithTexture(pressedTexture);
         normal->setContentSize({100, 60});
         pressed->setContentSize({100, 60});
-        auto* item = MenuItemSprite::create(normal, pressed, [this](Ref* sender) { senders.push_back(sender); });
+        auto* item =
+            MenuItemSprite::create(normal, pressed, [this](Ref* sender) { senders.push_back(sender); });
         item->setTag(tag);
         return item;
     }
@@ -188,7 +191,8 @@ TEST_F(MenuTest, ClaimsOnlyWhenIdleShownEnabledAndOnAnEnabledItem) {
 // the release has been handled.
 TEST_F(MenuTest, HandlerMayRemoveItsOwnMenu) {
     Node* popup = Node::create();
-    auto* close = MenuItemSprite::create(Sprite::create(), nullptr, [popup](Ref*) { popup->removeFromParent(); });
+    auto* close =
+        MenuItemSprite::create(Sprite::create(), nullptr, [popup](Ref*) { popup->removeFromParent(); });
     close->setContentSize({50, 50});
     close->setPosition(100, 100);
     popup->addChild(Menu::create({close}));

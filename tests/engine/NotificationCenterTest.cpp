@@ -1,6 +1,6 @@
+#include "engine/core/NotificationCenter.h"
 #include "engine/core/Integer.h"
 #include "engine/core/Node.h"
-#include "engine/core/NotificationCenter.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/NotificationSpy.h"
 
@@ -32,7 +32,9 @@ struct NotificationCenterTest : ::testing::Test {
 TEST_F(NotificationCenterTest, CallsObserversOfTheNameInRegistrationOrderWithThePayload) {
     Node* a = observer();
     Node* b = observer();
-    center.addObserver(b, "stop_spin", [&](Ref* p) { calls.push_back(p ? "b:" + std::to_string(dynamic_cast<Integer*>(p)->getValue()) : "b"); });
+    center.addObserver(b, "stop_spin", [&](Ref* p) {
+        calls.push_back(p ? "b:" + std::to_string(dynamic_cast<Integer*>(p)->getValue()) : "b");
+    });
     center.addObserver(a, "stop_spin", [&](Ref*) { calls.push_back("a"); });
     center.addObserver(a, "close_popup", [&](Ref*) { calls.push_back("a:close"); });
     EXPECT_FALSE(center.addObserver(b, "stop_spin", [&](Ref*) { calls.push_back("b again"); }));
@@ -99,11 +101,13 @@ TEST_F(NotificationCenterTest, TargetsLiveThroughTheirHandlerAndAreForgottenWhen
 
 TEST_F(NotificationCenterTest, SpyRecordsPostsInTheOrderTheyWereMade) {
     Node* relay = observer();
-    center.addObserver(relay, "auto_spin_over", [&](Ref*) { center.postNotification("over_auto_spin_generator"); });
+    center.addObserver(relay, "auto_spin_over",
+                       [&](Ref*) { center.postNotification("over_auto_spin_generator"); });
     NotificationSpy spy;
     center.postNotification("stop_spin", Integer::create(1));
     center.postNotification("auto_spin_over");
-    EXPECT_EQ(spy.names(), (std::vector<std::string>{"stop_spin", "auto_spin_over", "over_auto_spin_generator"}));
+    EXPECT_EQ(spy.names(),
+              (std::vector<std::string>{"stop_spin", "auto_spin_over", "over_auto_spin_generator"}));
     EXPECT_EQ(spy.posts()[0].integer(), 1);
     EXPECT_EQ(spy.posts()[1].integer(), std::nullopt);
 }
