@@ -150,3 +150,14 @@ TEST_F(DirectorTest, StoppedAnimationRunsNoFramesAndPausedTimeStandsStill) {
     harness.advance(1.0);
     EXPECT_EQ(ticks, 60);
 }
+
+// At launch there is no old scene: the first half is plain black, then the first scene fades in.
+TEST_F(DirectorTest, FirstSceneCanFadeInFromBlack) {
+    auto* loading = LoggingScene::create(&log, "loading");
+    Director::getInstance()->runWithScene(TransitionFade::create(0.4f, loading));
+    harness.step();
+    EXPECT_EQ(Director::getInstance()->getDrawList().vertices().size(), 4u); // only the black quad
+    harness.advance(0.4);
+    EXPECT_EQ(Director::getInstance()->getRunningScene(), loading);
+    EXPECT_EQ(log, (std::vector<std::string>{"loading enter @0.200", "loading entered @0.400"}));
+}
