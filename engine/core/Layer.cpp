@@ -1,0 +1,13 @@
+#include "engine/core/Layer.h"
+
+#include "engine/core/Director.h"
+
+namespace eng {
+
+bool Layer::init() {
+    setAnchorPoint({0, 0});
+    setContentSize(Director::getInstance()->getVisibleSize());
+    return true;
+}
+
+} // namespace eng

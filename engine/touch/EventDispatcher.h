@@ -1,0 +1,68 @@
+#pragma once
+// EventDispatcher: delivers touches to listeners, from the top of the scene graph down (the node drawn
+// last is asked first; several listeners of one node in the order they were added).
+//
+// Input is queued (queueTouch, by the backend or the test harness) and delivered by the director at the
+// start of a frame. While the dispatcher is disabled (during scene transitions) new touches are dropped
+// and the end of a touch already claimed reaches its listener as a cancel, so nothing is left
+// half-pressed. Adding or removing listeners, or nodes, from a handler is safe: a removed listener is
+// not called again, and a listener's node is retained while its handler runs.
+
+#include "engine/core/Geometry.h"
+#include "engine/core/RefPtr.h"
+#include "engine/touch/EventListener.h"
+#include "engine/touch/Touch.h"
+
+#include <map>
+#include <vector>
+
+namespace eng {
+
+class Node;
+
+class EventDispatcher {
+public:
+    ~EventDispatcher();
+
+    // The dispatcher holds a reference to the listener until it is removed or its node is destroyed.
+    void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
+    void removeEventListener(EventListener* listener);
+    void removeEventListenersForTarget(const Node* node);
+    void removeAllEventListeners();
+    // The listeners attached to a node (what the script runner's state dump calls touchable).
+    std::vector<EventListener*> getListenersForTarget(const Node* node) const;
+
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    bool isEnabled() const { return enabled_; }
+
+    // Queues a touch event; `location` in design points.
+    void queueTouch(TouchPhase phase, int id, Vec2 location);
+    void dropQueuedTouches() { queue_.clear(); }
+    // Delivers the queue in order (the director, once a frame).
+    void deliverQueuedTouches();
+    // Delivers one event now.
+    void dispatchTouch(TouchPhase phase, int id, Vec2 location);
+
+    // Touches down now.
+    size_t getActiveTouchCount() const { return active_.size(); }
+
+    void reset();
+
+private:
+    struct Queued {
+        TouchPhase phase;
+        int id;
+        Vec2 location;
+    };
+    std::vector<RefPtr<EventListener>> listenersInOrder() const;
+    void deliver(TouchPhase phase, Touch* touch);
+    void compact();
+
+    std::vector<RefPtr<EventListener>> listeners_;
+    std::vector<Queued> queue_;
+    std::map<int, RefPtr<Touch>> active_;
+    bool enabled_ = true;
+    int dispatching_ = 0;
+};
+
+} // namespace eng
