@@ -112,7 +112,7 @@ public:
     void setLocalZOrder(int localZOrder);
     int getLocalZOrder() const { return localZOrder_; }
     // Sorts children into drawing order now (visiting does it when needed).
-    void sortAllChildren();
+    void sortAllChildren() const;
 
     void setTag(int tag) { tag_ = tag; }
     int getTag() const { return tag_; }
@@ -240,8 +240,9 @@ private:
     RefPtr<Ref> userObject_;
 
     Node* parent_ = nullptr;
-    std::vector<Node*> children_; // each holds one reference
-    bool childrenSorted_ = true;
+    // Sorting into drawing order does not change what the children are, so it is allowed on a const node.
+    mutable std::vector<Node*> children_; // each holds one reference
+    mutable bool childrenSorted_ = true;
     bool running_ = false;
     bool transitionFinished_ = false;
 

@@ -8,10 +8,11 @@
 // clock reaches T + d.
 //
 // Timers: with delay d and interval i a timer fires at d, d + i, d + 2i, ... after it was scheduled, and
-// `repeat` more times after the first (kRepeatForever: until unscheduled). When one frame spans several
+// `repeat` more times after the first (kRepeatForever: until unscheduled). Without a delay (d = 0) the
+// first call comes one interval after scheduling, at i, 2i, ... When one frame spans several
 // deadlines the timer fires once for each of them, in that frame, as a fixed-step game expects; its
 // clock keeps the remainder, so deadlines never drift. The call-back's argument is the time since its
-// previous deadline (the delay for the first call, then the interval; the frame time for interval 0).
+// previous deadline (the delay or interval; the frame time for interval 0).
 // Interval 0 means once every frame. The last call of a timer has already removed it when it runs, so
 // the call-back may schedule the same key again (a one-shot that re-arms itself). Unscheduling anything,
 // from anywhere, is safe; a removed entry is never called again, not even later in the same frame.

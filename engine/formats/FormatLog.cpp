@@ -1,6 +1,6 @@
 #include "engine/formats/FormatLog.h"
 
-#include "engine/formats/TempLog.h"
+#include "engine/core/Log.h"
 
 #include <charconv>
 #include <string>
@@ -8,7 +8,7 @@
 namespace eng {
 
 void logBadFile(std::string_view fileName, std::string_view fault) {
-    tmp::logError("formats", std::string(fileName) + ": " + std::string(fault));
+    logError("formats", std::string(fileName) + ": " + std::string(fault));
 }
 
 std::string faultNumber(double number) {

@@ -24,7 +24,7 @@ public:
             ResumeMusic,
             SetMusicVolume,
         };
-        Kind kind;
+        Kind kind = Kind::PlayEffect;
         std::string file; // PlayEffect, PlayMusic
         bool loop = false;
         float pitch = 1, pan = 0, gain = 1;
@@ -58,6 +58,8 @@ public:
     void clear() { calls_.clear(); }
 
 private:
+    Call& record(Call::Kind kind);
+
     std::vector<Call> calls_;
     int nextId_ = 1;
     float effectsVolume_ = 1;

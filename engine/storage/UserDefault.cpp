@@ -1,6 +1,6 @@
 #include "engine/storage/UserDefault.h"
 
-#include "engine/formats/TempLog.h"
+#include "engine/core/Log.h"
 
 #include <sqlite3.h>
 
@@ -150,7 +150,7 @@ UserDefault::UserDefault(std::string databasePath) : path_(std::move(databasePat
     std::error_code ec;
     bool existed = fs::exists(path_, ec);
     if (!existed) {
-        tmp::logInfo(kTag, "no store at " + path_ + " yet; starting with defaults");
+        logInfo(kTag, "no store at " + path_ + " yet; starting with defaults");
         fs::path folder = fs::path(path_).parent_path();
         if (!folder.empty())
             fs::create_directories(folder, ec);
@@ -161,17 +161,17 @@ UserDefault::UserDefault(std::string databasePath) : path_(std::move(databasePat
     if (existed) {
         std::string aside = setAside(path_);
         if (!aside.empty()) {
-            tmp::logError(kTag, "cannot read the store " + path_ + " (" + fault + "); moved it to " + aside +
-                                    " and starting with defaults");
+            logError(kTag, "cannot read the store " + path_ + " (" + fault + "); moved it to " + aside +
+                               " and starting with defaults");
             if (open(path_, fault))
                 return;
         }
     }
-    tmp::logError(kTag, "cannot use the store " + path_ + " (" + fault +
-                            "); keeping values in memory for this run only");
+    logError(kTag, "cannot use the store " + path_ + " (" + fault +
+                       "); keeping values in memory for this run only");
     persistent_ = false;
     if (!open(":memory:", fault))
-        tmp::logError(kTag, "cannot open an in-memory store either (" + fault + "); nothing will be kept");
+        logError(kTag, "cannot open an in-memory store either (" + fault + "); nothing will be kept");
 }
 
 UserDefault::~UserDefault() {
@@ -267,7 +267,7 @@ bool UserDefault::readStored(std::string_view key, Stored& out) const {
     int rc = sqlite3_step(select_);
     if (rc != SQLITE_ROW) {
         if (rc != SQLITE_DONE)
-            tmp::logError(kTag, "cannot read '" + std::string(key) + "': " + sqlite3_errmsg(db_));
+            logError(kTag, "cannot read '" + std::string(key) + "': " + sqlite3_errmsg(db_));
         return false;
     }
     out.type = sqlite3_column_type(select_, 0);
@@ -343,7 +343,7 @@ bool UserDefault::has(std::string_view key) const {
 void UserDefault::beginIfNeeded() {
     std::string fault;
     if (sqlite3_get_autocommit(db_) && !exec("BEGIN", fault))
-        tmp::logError(kTag, "cannot start a transaction in " + path_ + ": " + fault);
+        logError(kTag, "cannot start a transaction in " + path_ + ": " + fault);
 }
 
 template <typename Bind> void UserDefault::write(std::string_view key, Bind bindValue) {
@@ -354,8 +354,7 @@ template <typename Bind> void UserDefault::write(std::string_view key, Bind bind
     bindText(upsert_, 1, key);
     bindValue(upsert_);
     if (sqlite3_step(upsert_) != SQLITE_DONE)
-        tmp::logError(kTag,
-                      "cannot write '" + std::string(key) + "' to " + path_ + ": " + sqlite3_errmsg(db_));
+        logError(kTag, "cannot write '" + std::string(key) + "' to " + path_ + ": " + sqlite3_errmsg(db_));
 }
 
 void UserDefault::setBool(std::string_view key, bool value) {
@@ -385,8 +384,7 @@ void UserDefault::remove(std::string_view key) {
     ScopedReset reset{delete_};
     bindText(delete_, 1, key);
     if (sqlite3_step(delete_) != SQLITE_DONE)
-        tmp::logError(kTag,
-                      "cannot remove '" + std::string(key) + "' from " + path_ + ": " + sqlite3_errmsg(db_));
+        logError(kTag, "cannot remove '" + std::string(key) + "' from " + path_ + ": " + sqlite3_errmsg(db_));
 }
 
 void UserDefault::flush() {
@@ -394,7 +392,7 @@ void UserDefault::flush() {
         return;
     std::string fault;
     if (!exec("COMMIT", fault))
-        tmp::logError(kTag, "cannot save the store " + path_ + ": " + fault);
+        logError(kTag, "cannot save the store " + path_ + ": " + fault);
 }
 
 } // namespace eng

@@ -28,7 +28,7 @@ public:
     void requestQuit() { quit_ = true; }
     // pumpEvents answers false once this many frames have been presented (0: no limit).
     void setFrameLimit(std::uint64_t frames) { frameLimit_ = frames; }
-    // The window being minimised / restored: stops or restarts the director's loop around the hooks.
+    // The window being minimised / restored: calls the application's hooks, as a windowed driver does.
     void enterBackground(Application& app);
     void enterForeground(Application& app);
     // A new window size in pixels (a resize).

@@ -1,0 +1,34 @@
+#include "Classes/Rules/Random.h"
+
+#include <stdlib.h>
+
+namespace rnd {
+
+namespace {
+thread_local Source* t_source = nullptr;
+}
+
+std::uint32_t arc4random() {
+    return t_source ? t_source->next() : ::arc4random();
+}
+
+std::uint32_t arc4random_uniform(std::uint32_t upperBound) {
+    if (upperBound < 2) {
+        return 0;
+    }
+    // 2^32 mod upperBound, computed in 32 bits.
+    const std::uint32_t rejectBelow = -upperBound % upperBound;
+    std::uint32_t r;
+    do {
+        r = arc4random();
+    } while (r < rejectBelow);
+    return r % upperBound;
+}
+
+Source* setSource(Source* source) {
+    Source* previous = t_source;
+    t_source = source;
+    return previous;
+}
+
+} // namespace rnd

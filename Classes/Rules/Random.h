@@ -1,0 +1,45 @@
+#pragma once
+
+// The one random source of the game. Every draw (grids, bonus prizes, coin bursts,
+// loading tips) goes through rnd::arc4random or rnd::arc4random_uniform. Each thread
+// draws from the Source it has installed, or from the system's arc4random when it
+// has installed none: tests install a ScriptedSource, the simulator a FastSource per
+// worker thread, the game keeps the system's generator.
+//
+// These live in a namespace because glibc declares ::arc4random itself.
+
+#include <cstdint>
+
+namespace rnd {
+
+class Source {
+public:
+    virtual ~Source() = default;
+    // A uniform 32-bit value.
+    virtual std::uint32_t next() = 0;
+};
+
+std::uint32_t arc4random();
+
+// Uniform over 0 to upperBound - 1 without modulo bias (values below
+// 2^32 mod upperBound are drawn again); 0 when upperBound is below 2.
+std::uint32_t arc4random_uniform(std::uint32_t upperBound);
+
+// Installs `source` for the calling thread and returns the one it replaces;
+// nullptr goes back to the system's generator. The caller owns the source and
+// keeps it alive while it is installed.
+Source* setSource(Source* source);
+
+// Installs a source for the calling thread for the lifetime of this object.
+class ScopedSource {
+public:
+    explicit ScopedSource(Source& source) : previous_(setSource(&source)) {}
+    ~ScopedSource() { setSource(previous_); }
+    ScopedSource(const ScopedSource&) = delete;
+    ScopedSource& operator=(const ScopedSource&) = delete;
+
+private:
+    Source* previous_;
+};
+
+} // namespace rnd

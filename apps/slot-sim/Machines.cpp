@@ -1,0 +1,32 @@
+#include "apps/slot-sim/Machines.h"
+
+#include "Classes/Rules/Cfg.h"
+
+std::optional<MachineRules> Machines::forTheme(const std::string& theme, std::string* why) {
+    for (int i = 0; i < cfg::getThemeCount(); ++i) {
+        if (cfg::getThemeName(i) != theme) {
+            continue;
+        }
+        if (theme == "LightCherry") {
+            *why = "LightCherry's linked specials and jackpots are not simulated yet";
+            return std::nullopt;
+        }
+        if (theme == "Richbaby") {
+            return MachineRules{theme, i, &SymbolList::richbaby(), 4, 50, false};
+        }
+        return MachineRules{theme, i, &SymbolList::base(), 3, 30, true};
+    }
+    *why = "unknown theme \"" + theme + "\"";
+    return std::nullopt;
+}
+
+std::vector<MachineRules> Machines::all() {
+    std::vector<MachineRules> machines;
+    std::string why;
+    for (int i = 0; i < cfg::getThemeCount(); ++i) {
+        if (auto rules = forTheme(cfg::getThemeName(i), &why)) {
+            machines.push_back(*rules);
+        }
+    }
+    return machines;
+}

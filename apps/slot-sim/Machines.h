@@ -1,0 +1,29 @@
+#pragma once
+
+// Which rules each theme plays, as far as the simulator knows them.
+
+#include "Classes/Rules/SymbolList.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct MachineRules {
+    std::string theme;
+    int themeIndex;
+    const SymbolList* symbols;
+    int rows;
+    int lineCount; // also the divisor of the line bet: a line pays bet x award / lineCount
+    // The base machine's free spins (a random whole-reel Wild each spin). Richbaby
+    // has its own feature, not simulated yet: its Scatter triggers are counted only.
+    bool baseFreeSpins;
+};
+
+class Machines {
+public:
+    // The rules of `theme`, or nothing when the simulator cannot play it yet
+    // (LightCherry) or the name is unknown; `why` then says which.
+    static std::optional<MachineRules> forTheme(const std::string& theme, std::string* why);
+    // Every theme it can play, in theme order.
+    static std::vector<MachineRules> all();
+};

@@ -1,0 +1,170 @@
+#include "apps/slot-sim/Report.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+constexpr double kZ95 = 1.959963984540054;
+
+// The mean of n samples with its 95% interval; `extraVariance` is spread per
+// sample that the samples themselves do not show.
+Estimate meanOf(const Moments& m, std::uint64_t n, double scale = 1.0, double extraVariance = 0.0) {
+    if (n == 0) {
+        return {0.0, 0.0, 0.0};
+    }
+    const double count = static_cast<double>(n);
+    const double mean = m.sum / count;
+    const double variance = std::max(0.0, m.sumSquares / count - mean * mean) + extraVariance;
+    const double half = n > 1 ? kZ95 * std::sqrt(variance / (count - 1)) : 0.0;
+    return {mean * scale, (mean - half) * scale, (mean + half) * scale};
+}
+
+Estimate shareOf(std::uint64_t hits, std::uint64_t n) {
+    Moments m;
+    m.sum = static_cast<double>(hits);
+    m.sumSquares = m.sum;
+    return meanOf(m, n);
+}
+
+nlohmann::json jsonOf(const Estimate& e) {
+    return {{"value", e.value}, {"ci95", {e.low, e.high}}};
+}
+
+std::string format(const char* pattern, auto... values) {
+    char buffer[256];
+    std::snprintf(buffer, sizeof buffer, pattern, values...);
+    return buffer;
+}
+
+std::string percent(const Estimate& e) {
+    return format("%8.3f%%   95%% CI %.3f%% to %.3f%%", 100 * e.value, 100 * e.low, 100 * e.high);
+}
+
+std::string oneIn(double share) {
+    return share > 0 ? format("1 in %.1f", 1.0 / share) : std::string("never");
+}
+
+std::string grouped(std::int64_t value) {
+    std::string digits = std::to_string(value);
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) {
+        digits.insert(static_cast<std::size_t>(i), ",");
+    }
+    return digits;
+}
+} // namespace
+
+Figures Report::figures(const RunResult& run) {
+    const Tally& t = run.tally;
+    const std::uint64_t n = t.paidSpins;
+    const double gameMean = run.bonusGame.mean;
+    // Bonus games are valued at their mean prize; their own spread (variance per game
+    // times games per spin) is added back so the intervals hold for the real game.
+    const double gamesPerSpin = n ? t.bonusGames.sum / static_cast<double>(n) : 0.0;
+    const double gameVariance = run.bonusGame.meanSquare - gameMean * gameMean;
+    const double bonusSpread = gamesPerSpin * gameVariance;
+
+    Figures f{};
+    f.rtp = meanOf(t.total, n, 1.0, bonusSpread);
+    f.lineRtp = meanOf(t.lines, n);
+    f.freeSpinRtp = meanOf(t.freeSpins, n);
+    f.bonusRtp = meanOf(t.bonusGames, n, gameMean, gameMean > 0 ? bonusSpread / (gameMean * gameMean) : 0.0);
+    f.hitFrequency = shareOf(t.hits, n);
+    f.freeSpinTriggers = shareOf(t.freeSpinTriggers, n);
+    f.bonusGames = meanOf(t.bonusGames, n);
+    f.bonusGamesInFreeSpinsShare =
+        t.bonusGames.sum > 0 ? static_cast<double>(t.bonusGamesInFreeSpins) / t.bonusGames.sum : 0.0;
+    f.series = run.machine.baseFreeSpins ? t.freeSpinTriggers : 0;
+    f.seriesSpins = meanOf(t.seriesSpins, f.series);
+    f.seriesWin = meanOf(t.seriesWin, f.series);
+    f.retriggersPerSeries =
+        f.series ? static_cast<double>(t.retriggers) / static_cast<double>(f.series) : 0.0;
+    f.largestWin = t.largestWin;
+    f.chestValue = BonusValues::chestPick().mean;
+    f.cardValue = BonusValues::cardPick().mean;
+    f.wheelValue = BonusValues::wheel(run.betValue).mean;
+    f.bonusGameValue = gameMean;
+    return f;
+}
+
+std::string Report::text(const RunResult& run) {
+    const Figures f = figures(run);
+    const MachineRules& m = run.machine;
+    std::string out;
+    out += format("%s: %d rows, %d lines; bet step %d = %s coins; %s paid spins, seed %llu\n",
+                  m.theme.c_str(), m.rows, m.lineCount, run.settings.betStep, grouped(run.betValue).c_str(),
+                  grouped(static_cast<std::int64_t>(run.tally.paidSpins)).c_str(),
+                  static_cast<unsigned long long>(run.settings.seed));
+    out += "  RTP                  " + percent(f.rtp) + "\n";
+    out += "    line wins          " + percent(f.lineRtp) + "\n";
+    if (m.baseFreeSpins) {
+        out += "    free spins         " + percent(f.freeSpinRtp) + "\n";
+    } else {
+        out += "    free spins           not simulated (this machine's own feature)\n";
+    }
+    out += "    bonus games        " + percent(f.bonusRtp) + "\n";
+    out += "  hit frequency        " + percent(f.hitFrequency) + "   " + oneIn(f.hitFrequency.value) + "\n";
+    out += "  free-spin triggers   " + percent(f.freeSpinTriggers) + "   " + oneIn(f.freeSpinTriggers.value) +
+           "\n";
+    out += "  bonus games          " + percent(f.bonusGames) + "   " + oneIn(f.bonusGames.value) +
+           format(", %.1f%% of them in free spins\n", 100 * f.bonusGamesInFreeSpinsShare);
+    if (f.series > 0) {
+        out +=
+            format("  free-spin series     %s series; %.2f spins (95%% CI %.2f to %.2f), %.2f retriggers\n",
+                   grouped(static_cast<std::int64_t>(f.series)).c_str(), f.seriesSpins.value,
+                   f.seriesSpins.low, f.seriesSpins.high, f.retriggersPerSeries);
+        out += format("                       win %.2f bets (95%% CI %.2f to %.2f)\n", f.seriesWin.value,
+                      f.seriesWin.low, f.seriesWin.high);
+    }
+    out += format("  largest win          %.1f bets (lines and free spins of one paid spin)\n", f.largestWin);
+    out += format(
+        "  bonus game values    chest %.2f, cards %.2f (perfect memory), wheel %.2f bets; %.2f a game\n",
+        f.chestValue, f.cardValue, f.wheelValue, f.bonusGameValue);
+    return out;
+}
+
+nlohmann::json Report::json(const RunResult& run) {
+    const Figures f = figures(run);
+    const MachineRules& m = run.machine;
+    nlohmann::json freeSpins = jsonOf(f.freeSpinRtp);
+    if (!m.baseFreeSpins) {
+        freeSpins = nullptr;
+    }
+    return {
+        {"theme", m.theme},
+        {"rows", m.rows},
+        {"lines", m.lineCount},
+        {"bet_step", run.settings.betStep},
+        {"bet_value", run.betValue},
+        {"paid_spins", run.tally.paidSpins},
+        {"seed", run.settings.seed},
+        {"rtp",
+         {{"total", jsonOf(f.rtp)},
+          {"line_wins", jsonOf(f.lineRtp)},
+          {"free_spins", freeSpins},
+          {"bonus_games", jsonOf(f.bonusRtp)}}},
+        {"hit_frequency", jsonOf(f.hitFrequency)},
+        {"free_spin_trigger_frequency", jsonOf(f.freeSpinTriggers)},
+        {"bonus_games_per_paid_spin", jsonOf(f.bonusGames)},
+        {"bonus_games_in_free_spins_share", f.bonusGamesInFreeSpinsShare},
+        {"free_spin_series",
+         {{"count", f.series},
+          {"average_spins", jsonOf(f.seriesSpins)},
+          {"average_win_bets", jsonOf(f.seriesWin)},
+          {"retriggers_per_series", f.retriggersPerSeries}}},
+        {"largest_win_bets", f.largestWin},
+        {"bonus_game_values_bets",
+         {{"chest_pick", f.chestValue},
+          {"card_pick", f.cardValue},
+          {"wheel", f.wheelValue},
+          {"per_bonus_game", f.bonusGameValue}}},
+        {"assumptions",
+         {"bonus games are valued at their expected prize: chest pick 1.5 bets, the machine-mode wheel the "
+          "mean "
+          "of its 12 segments",
+          "card pick: a player with perfect memory who turns an unseen card first, completes every pair it "
+          "can "
+          "and never turns a card known not to match",
+          m.baseFreeSpins ? "free spins: one whole reel Wild each spin, retriggers add spins"
+                          : "free spins: this machine's own feature is not simulated; triggers are counted"}},
+    };
+}

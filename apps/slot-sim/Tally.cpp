@@ -1,0 +1,37 @@
+#include "apps/slot-sim/Tally.h"
+
+#include <algorithm>
+
+void Tally::add(const SpinOutcome& outcome, double betValue, double bonusGameValue, bool seriesPlayed) {
+    const double lineBets = static_cast<double>(outcome.lineWin) / betValue;
+    const double freeSpinBets = static_cast<double>(outcome.freeSpinWin) / betValue;
+    ++paidSpins;
+    hits += outcome.lineWin > 0 || outcome.freeSpinTrigger || outcome.bonusGames > 0;
+    freeSpinTriggers += outcome.freeSpinTrigger;
+    bonusGamesInFreeSpins += static_cast<std::uint64_t>(outcome.bonusGamesInFreeSpins);
+    retriggers += static_cast<std::uint64_t>(outcome.retriggers);
+    lines.add(lineBets);
+    freeSpins.add(freeSpinBets);
+    bonusGames.add(outcome.bonusGames);
+    total.add(lineBets + freeSpinBets + outcome.bonusGames * bonusGameValue);
+    if (outcome.freeSpinTrigger && seriesPlayed) {
+        seriesWin.add(freeSpinBets);
+        seriesSpins.add(outcome.freeSpins);
+    }
+    largestWin = std::max(largestWin, lineBets + freeSpinBets);
+}
+
+void Tally::merge(const Tally& other) {
+    paidSpins += other.paidSpins;
+    hits += other.hits;
+    freeSpinTriggers += other.freeSpinTriggers;
+    bonusGamesInFreeSpins += other.bonusGamesInFreeSpins;
+    retriggers += other.retriggers;
+    lines.merge(other.lines);
+    freeSpins.merge(other.freeSpins);
+    bonusGames.merge(other.bonusGames);
+    total.merge(other.total);
+    seriesWin.merge(other.seriesWin);
+    seriesSpins.merge(other.seriesSpins);
+    largestWin = std::max(largestWin, other.largestWin);
+}

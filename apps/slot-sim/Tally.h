@@ -1,0 +1,41 @@
+#pragma once
+
+// The running sums of a simulation: per paid spin, what it returned in bets and
+// what it set off. Tallies of separate blocks of spins merge into one.
+
+#include "apps/slot-sim/MachineSim.h"
+
+#include <cstdint>
+
+struct Moments {
+    double sum = 0.0;
+    double sumSquares = 0.0;
+
+    void add(double x) {
+        sum += x;
+        sumSquares += x * x;
+    }
+    void merge(const Moments& other) {
+        sum += other.sum;
+        sumSquares += other.sumSquares;
+    }
+};
+
+struct Tally {
+    std::uint64_t paidSpins = 0;
+    std::uint64_t hits = 0; // paid spins that return anything: a line win, free spins or a bonus game
+    std::uint64_t freeSpinTriggers = 0;
+    std::uint64_t bonusGamesInFreeSpins = 0;
+    std::uint64_t retriggers = 0;
+    Moments lines;           // bets won by the paid spin's lines
+    Moments freeSpins;       // bets won by the series it triggered (0 without one)
+    Moments bonusGames;      // bonus games it opened, series included
+    Moments total;           // bets: lines + free spins + bonus games at their expected prize
+    Moments seriesWin;       // bets, one sample per free-spin series
+    Moments seriesSpins;     // spins, one sample per free-spin series
+    double largestWin = 0.0; // bets: lines and free spins of one paid spin
+
+    // `bonusGameValue` is the expected prize of one bonus game, in bets.
+    void add(const SpinOutcome& outcome, double betValue, double bonusGameValue, bool seriesPlayed);
+    void merge(const Tally& other);
+};

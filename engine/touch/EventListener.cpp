@@ -1,0 +1,17 @@
+#include "engine/touch/EventListener.h"
+
+namespace eng {
+
+EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
+    auto* listener = new EventListenerTouchOneByOne();
+    listener->autorelease();
+    return listener;
+}
+
+EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::create() {
+    auto* listener = new EventListenerTouchAllAtOnce();
+    listener->autorelease();
+    return listener;
+}
+
+} // namespace eng

@@ -1,0 +1,24 @@
+#include "tools/assetgen/gen/Generators.h"
+
+namespace ag {
+
+const std::vector<Generator>& generators() {
+    // Slowest first, so a parallel run finishes sooner.
+    static const std::vector<Generator> list = {
+        {"symbols", generateSymbols},
+        {"music", generateMusic},
+        {"sound-effects", generateSoundEffects},
+        {"fonts", generateFonts},
+        {"panels", generatePanels},
+        {"light-bursts", generateLightBursts},
+        {"buttons", generateButtons},
+        {"spin-button", generateSpinButton},
+        {"coins-and-stars", generateCoinsAndStars},
+        {"char-maps", generateCharMaps},
+        {"experience-bar", generateExperienceBar},
+        {"particles", generateParticles},
+    };
+    return list;
+}
+
+} // namespace ag

@@ -1,0 +1,33 @@
+// Every generator of the pipeline: one per screen or family of assets, each
+// writing its own files through the AssetWriter. They share nothing at run
+// time, so they may run in parallel. To add one, write gen/<Name>.cpp with a
+// function below and list it in Generators.cpp.
+#pragma once
+
+#include "tools/assetgen/core/AssetWriter.h"
+
+#include <vector>
+
+namespace ag {
+
+struct Generator {
+    const char* name;
+    void (*run)(AssetWriter& out);
+};
+
+const std::vector<Generator>& generators();
+
+void generateFonts(AssetWriter& out);
+void generateCharMaps(AssetWriter& out);
+void generateCoinsAndStars(AssetWriter& out);
+void generateSpinButton(AssetWriter& out);
+void generateButtons(AssetWriter& out);
+void generatePanels(AssetWriter& out);
+void generateLightBursts(AssetWriter& out);
+void generateExperienceBar(AssetWriter& out);
+void generateParticles(AssetWriter& out);
+void generateSymbols(AssetWriter& out);
+void generateSoundEffects(AssetWriter& out);
+void generateMusic(AssetWriter& out);
+
+} // namespace ag

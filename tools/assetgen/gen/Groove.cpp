@@ -1,0 +1,141 @@
+#include "tools/assetgen/gen/Groove.h"
+
+#include "tools/assetgen/gen/Instruments.h"
+
+#include <cctype>
+#include <sstream>
+#include <stdexcept>
+
+namespace ag {
+
+namespace {
+
+std::vector<std::string> tokens(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    for (std::string t; in >> t;)
+        out.push_back(t);
+    return out;
+}
+
+struct Timing {
+    double step;
+    double swing;
+    double at(long i) const { return (i + (i % 2 ? swing : 0)) * step; }
+};
+
+// Plays a line of note tokens, cycling it over `steps` steps.
+void playLine(Synth& s, const Tone& voice, const std::string& line, long steps, const Timing& time,
+              double gain) {
+    const std::vector<std::string> notes = tokens(line);
+    if (notes.empty())
+        return;
+    for (long i = 0; i < steps; ++i) {
+        const std::string& n = notes[static_cast<size_t>(i) % notes.size()];
+        if (n == "." || n == "-")
+            continue;
+        long held = 1;
+        while (i + held < steps && notes[static_cast<size_t>(i + held) % notes.size()] == "-")
+            ++held;
+        instrument::play(s, voice, midiOf(n), time.at(i), held * time.step * 0.92, gain);
+    }
+}
+
+void playDrum(Synth& s, char c, double at, double gain) {
+    using namespace instrument;
+    switch (c) {
+    case 'k':
+        kick(s, at, gain);
+        break;
+    case 's':
+        snare(s, at, gain);
+        break;
+    case 'h':
+        hat(s, at, gain);
+        break;
+    case 'c':
+        clap(s, at, gain);
+        break;
+    case 't':
+        tom(s, at, 45, gain);
+        break;
+    case 'T':
+        tom(s, at, 52, gain);
+        break;
+    case 'x':
+        shaker(s, at, gain);
+        break;
+    case 'w':
+        woodblock(s, at, gain);
+        break;
+    case 'g':
+        gong(s, at, gain);
+        break;
+    case '.':
+        break;
+    default:
+        throw std::logic_error(std::string("unknown drum '") + c + "'");
+    }
+}
+
+} // namespace
+
+double midiOf(const std::string& name) {
+    static const int kPitch[] = {9, 11, 0, 2, 4, 5, 7}; // A B C D E F G
+    if (name.size() < 2 || name[0] < 'A' || name[0] > 'G')
+        throw std::logic_error("not a note: \"" + name + "\"");
+    int pitch = kPitch[name[0] - 'A'];
+    size_t i = 1;
+    if (name[i] == '#' || name[i] == 'b')
+        pitch += name[i++] == '#' ? 1 : -1;
+    if (i >= name.size() || !std::isdigit(static_cast<unsigned char>(name[i])))
+        throw std::logic_error("not a note: \"" + name + "\"");
+    return 12 * (std::stoi(name.substr(i)) + 1) + pitch;
+}
+
+double Groove::seconds() const {
+    return static_cast<double>(chords.size()) * beatsPerBar * 60 / bpm;
+}
+
+Synth Groove::render(std::uint32_t seed) const {
+    const double loop = seconds();
+    const long stepsPerBar = beatsPerBar * stepsPerBeat;
+    const long steps = static_cast<long>(chords.size()) * stepsPerBar;
+    const Timing time{60 / bpm / stepsPerBeat, swing};
+    Synth s(loop + 3, 44100, seed);
+
+    for (size_t bar = 0; bar < chords.size(); ++bar) {
+        Tone pad = padVoice;
+        pad.start = bar * stepsPerBar * time.step;
+        pad.length = stepsPerBar * time.step * 0.97;
+        pad.gain *= padGain;
+        for (const std::string& n : tokens(chords[bar])) {
+            pad.freq = noteHz(midiOf(n));
+            s.add(pad);
+        }
+    }
+    playLine(s, bassVoice, bass, steps, time, bassGain);
+
+    Synth upper(loop + 3, 44100, seed + 1);
+    playLine(upper, melodyVoice, melody, steps, time, melodyGain);
+    const std::vector<std::string> arp = tokens(arpeggio);
+    for (long i = 0; !arp.empty() && i < steps; ++i) {
+        const std::string& a = arp[static_cast<size_t>(i) % arp.size()];
+        if (a == ".")
+            continue;
+        const std::vector<std::string> chord = tokens(chords[static_cast<size_t>(i / stepsPerBar)]);
+        const std::string& n = chord.at(static_cast<size_t>(std::stoi(a)) % chord.size());
+        const double octave = a.ends_with("+") ? 12 : 0;
+        instrument::play(upper, arpVoice, midiOf(n) + octave, time.at(i), time.step * 0.9, arpGain);
+    }
+    if (echo > 0)
+        upper.echo(time.step * 3, echo, 3);
+    for (const std::string& lane : drums)
+        for (long i = 0; i < steps; ++i)
+            playDrum(s, lane[static_cast<size_t>(i) % lane.size()], time.at(i), drumGain);
+    s.mixIn(upper);
+    s.wrapInto(loop);
+    return s;
+}
+
+} // namespace ag

@@ -1,0 +1,36 @@
+// The voices the game's sounds are played on: tone templates for the synth,
+// and the drum hits, which need more than one tone each. A template's freq is
+// set by whoever plays it.
+#pragma once
+
+#include "tools/assetgen/core/Synth.h"
+
+namespace ag::instrument {
+
+Tone piano();   // bright plucked keys
+Tone bell();    // glassy, inharmonic: music boxes, sparkles
+Tone marimba(); // warm wooden mallet
+Tone brass();   // filtered saw with a little vibrato: fanfares
+Tone strings(); // slow pad
+Tone lead();    // square synth lead
+Tone pluck();   // guitar- or zither-like pluck
+Tone pizzicato();
+Tone flute();
+Tone bass();
+Tone synthBass();
+
+// Plays tone at the MIDI note from `start` for `length` seconds.
+void play(Synth& s, Tone tone, double midi, double start, double length, double gain = 1);
+
+void kick(Synth& s, double start, double gain = 1);
+void snare(Synth& s, double start, double gain = 1);
+void hat(Synth& s, double start, double gain = 1);
+void clap(Synth& s, double start, double gain = 1);
+void tom(Synth& s, double start, double midi, double gain = 1);
+void shaker(Synth& s, double start, double gain = 1);
+void woodblock(Synth& s, double start, double gain = 1);
+void gong(Synth& s, double start, double gain = 1);
+// A metallic ping: one coin hitting others.
+void coin(Synth& s, double start, double midi, double gain = 1);
+
+} // namespace ag::instrument
