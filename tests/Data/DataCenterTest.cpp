@@ -1,7 +1,7 @@
 #include "Classes/Data/DataCenter.h"
 #include "Classes/Data/StoreKeys.h"
-#include "engine/core/Log.h"
 #include "engine/storage/UserDefault.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,10 @@
 #include "Classes/Data/Platform.h"
 #include "Classes/Data/HostClock.h"
-#include "engine/core/Log.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -21,24 +19,13 @@ private:
 
 class PlatformTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Platform::delta = 0;
-        previousSink_ =
-            eng::setLogSink([this](eng::LogLevel level, std::string_view tag, std::string_view text) {
-                lines_.push_back(std::string(eng::logLevelName(level)) + " " + std::string(tag) + ": " +
-                                 std::string(text));
-            });
-    }
+    void SetUp() override { Platform::delta = 0; }
     void TearDown() override {
-        eng::setLogSink(previousSink_);
         installHostClock(nullptr);
         Platform::delta = 0;
     }
 
-    std::vector<std::string> lines_;
-
-private:
-    eng::LogSink previousSink_;
+    slot::test::LogCapture log_;
 };
 
 TEST_F(PlatformTest, DeltaTimeAccumulatesOnTopOfTheHostClock) {
@@ -49,17 +36,18 @@ TEST_F(PlatformTest, DeltaTimeAccumulatesOnTopOfTheHostClock) {
     EXPECT_EQ(Platform::unixTime(), 1700000010);
     Platform::setDeltaTime(-30);
     EXPECT_EQ(Platform::unixTime(), 1699999980);
-    EXPECT_TRUE(lines_.empty());
+    EXPECT_TRUE(log_.lines().empty());
 }
 
 TEST_F(PlatformTest, HostWithoutAClockAnswersZeroAndSaysSoAtDebugLevel) {
     installHostClock(std::make_unique<FixedHostClock>(std::nullopt));
     Platform::setDeltaTime(5);
     EXPECT_EQ(Platform::unixTime(), 0);
-    EXPECT_EQ(
-        lines_,
-        std::vector<std::string>{
-            "debug Platform: Failed to find static method id of com.quillmoth.tools.Platform.unixTime()"});
+    ASSERT_EQ(log_.lines().size(), 1u);
+    const slot::test::LogCapture::Line& line = log_.lines()[0];
+    EXPECT_EQ(line.level, eng::LogLevel::Debug);
+    EXPECT_EQ(line.tag, "Platform");
+    EXPECT_EQ(line.message, "Failed to find static method id of com.quillmoth.tools.Platform.unixTime()");
 }
 
 TEST_F(PlatformTest, DesktopHostAnswersTheSystemTime) {
