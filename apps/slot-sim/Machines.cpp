@@ -12,9 +12,9 @@ std::optional<MachineRules> Machines::forTheme(const std::string& theme, std::st
             return std::nullopt;
         }
         if (theme == "Richbaby") {
-            return MachineRules{theme, i, &SymbolList::richbaby(), 4, 50, false};
+            return MachineRules{theme, i, &SymbolList::richbaby(), 4, 50, false, false};
         }
-        return MachineRules{theme, i, &SymbolList::base(), 3, 30, true};
+        return MachineRules{theme, i, &SymbolList::base(), 3, 30, true, true};
     }
     *why = "unknown theme \"" + theme + "\"";
     return std::nullopt;

@@ -17,6 +17,8 @@ struct MachineRules {
     // The base machine's free spins (a random whole-reel Wild each spin). Richbaby
     // has its own feature, not simulated yet: its Scatter triggers are counted only.
     bool baseFreeSpins;
+    // The symbol list holds "Bonus", so bonus games can open (not on Richbaby).
+    bool bonusGames;
 };
 
 class Machines {

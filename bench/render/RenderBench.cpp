@@ -1,0 +1,90 @@
+// The software renderer's cost for one full 1136 x 640 frame of 300 sprites: what a screenshot costs, and
+// what the window costs on a machine without a graphics driver. The sprites are 128 x 128 cut-outs of a
+// 1024 x 1024 atlas with soft edges (alpha-blended), over a full-screen background, as a machine
+// screen has them; "turned" sprites are rotated a little, which takes SDL's triangle path instead of its
+// rectangle copies.
+
+#include "engine/backends/sdl2/SoftwareCanvas.h"
+#include "engine/core/RefPtr.h"
+#include "engine/core/Texture2D.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace {
+
+using namespace eng;
+
+constexpr int kWidth = 1136;
+constexpr int kHeight = 640;
+
+// An atlas of 8 x 8 cells of 128 x 128 pixels: a coloured disc in each, fading out at its rim.
+RefPtr<Texture2D> makeAtlas() {
+    constexpr int kSize = 1024;
+    std::vector<std::uint8_t> rgba(static_cast<size_t>(kSize) * kSize * 4);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const float dx = static_cast<float>(x % 128) - 63.5f;
+            const float dy = static_cast<float>(y % 128) - 63.5f;
+            const float edge = std::clamp(64 - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            std::uint8_t* p = &rgba[(static_cast<size_t>(y) * kSize + x) * 4];
+            p[0] = static_cast<std::uint8_t>(x / 4);
+            p[1] = static_cast<std::uint8_t>(y / 4);
+            p[2] = 160;
+            p[3] = static_cast<std::uint8_t>(255 * edge);
+        }
+    }
+    return RefPtr<Texture2D>(Texture2D::create(kSize, kSize, std::move(rgba), "bench-atlas"));
+}
+
+RefPtr<Texture2D> makeBackground() {
+    std::vector<std::uint8_t> rgba(static_cast<size_t>(kWidth) * kHeight * 4, 40);
+    return RefPtr<Texture2D>(Texture2D::create(kWidth, kHeight, std::move(rgba), "bench-background"));
+}
+
+DrawList makeFrame(Texture2D* background, Texture2D* atlas, float turnDegrees) {
+    DrawList list;
+    list.addQuad(background, AffineTransform::identity(), Rect(0, 0, kWidth, kHeight),
+                 Rect(0, 0, kWidth, kHeight), false, {255, 255, 255, 255});
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> x(0, kWidth - 128), y(0, kHeight - 128);
+    const float radians = turnDegrees * 3.14159265f / 180;
+    for (int i = 0; i < 300; ++i) {
+        const float c = std::cos(radians), s = std::sin(radians);
+        const AffineTransform place{c, -s, s, c, x(random), y(random)};
+        const Rect cell(static_cast<float>(i % 8) * 128, static_cast<float>((i / 8) % 8) * 128, 128, 128);
+        list.addQuad(atlas, place, Rect(0, 0, 128, 128), cell, false, {255, 255, 255, 255});
+    }
+    return list;
+}
+
+void renderFrame(benchmark::State& state, float turnDegrees) {
+    auto canvas = SoftwareCanvas::create(kWidth, kHeight);
+    auto background = makeBackground();
+    auto atlas = makeAtlas();
+    const DrawList frame = makeFrame(background.get(), atlas.get(), turnDegrees);
+    canvas->draw(frame, 1); // uploads the textures once, as the first frame on screen does
+    for (auto _ : state) {
+        canvas->draw(frame, 1);
+        benchmark::DoNotOptimize(canvas->pixelAt(0, 0));
+    }
+    state.counters["sprites"] = 300;
+}
+
+void BM_SoftwareFrame300Sprites(benchmark::State& state) {
+    renderFrame(state, 0);
+}
+BENCHMARK(BM_SoftwareFrame300Sprites)->Unit(benchmark::kMillisecond);
+
+void BM_SoftwareFrame300TurnedSprites(benchmark::State& state) {
+    renderFrame(state, 10);
+}
+BENCHMARK(BM_SoftwareFrame300TurnedSprites)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

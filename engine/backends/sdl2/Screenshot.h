@@ -1,0 +1,14 @@
+#pragma once
+// Screenshots: the frame the director has built, drawn on a SoftwareCanvas at the director's frame size
+// and scale (what the window shows, or would show headless) and written as PNG. No display needed.
+
+#include "engine/render/DrawList.h"
+
+#include <string>
+
+namespace eng {
+
+// False (and a log line naming the file) when the picture cannot be made or written.
+bool writeScreenshot(const DrawList& frame, const std::string& path);
+
+} // namespace eng

@@ -1,0 +1,174 @@
+#include "engine/backends/sdl2/Sdl2Backend.h"
+
+#include "engine/backends/sdl2/MixerAudioPlayer.h"
+#include "engine/backends/sdl2/SdlMessageBox.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Services.h"
+#include "engine/touch/EventDispatcher.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+Sdl2Backend::Sdl2Backend()
+    : touches_([](TouchPhase phase, int id, Vec2 pixel) {
+          Director& director = *Director::getInstance();
+          director.getEventDispatcher()->queueTouch(phase, id, director.convertFramePixelToPoint(pixel));
+      }) {}
+
+Sdl2Backend::~Sdl2Backend() {
+    close();
+}
+
+bool Sdl2Backend::open(const BackendConfig& config) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        logf(LogLevel::Error, "window", "cannot start the display: %s", SDL_GetError());
+        return false;
+    }
+    videoStarted_ = true;
+    title_ = config.title;
+    window_ =
+        SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         static_cast<int>(std::lround(config.windowPixels.width)),
+                         static_cast<int>(std::lround(config.windowPixels.height)), SDL_WINDOW_RESIZABLE);
+    if (window_) {
+        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!sdlRenderer_) {
+            logf(LogLevel::Info, "window", "no accelerated renderer (%s); drawing in software",
+                 SDL_GetError());
+            sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        }
+    }
+    if (!window_ || !sdlRenderer_) {
+        logf(LogLevel::Error, "window", "cannot open the window: %s", SDL_GetError());
+        close();
+        return false;
+    }
+    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
+
+    Director& director = *Director::getInstance();
+    director.setWindowTitle(title_);
+    director.setFrameSize(windowPixels());
+    std::unique_ptr<MixerAudioPlayer> mixer = MixerAudioPlayer::open();
+    installAudio(std::move(mixer)); // null keeps the recording player
+    installMessageBox(std::make_unique<SdlMessageBox>(window_));
+    minimised_ = false;
+    lastFrameTicks_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+Size Sdl2Backend::windowPixels() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+bool Sdl2Backend::pumpEvents(Application& app) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) {
+            return false;
+        }
+        if (event.type == SDL_WINDOWEVENT) {
+            handleWindowEvent(event.window, app);
+        } else if (!minimised_) {
+            touches_.handle(event, windowPixels());
+        }
+    }
+    // The game names its window after launching (the director's title); follow it.
+    const std::string& wanted = Director::getInstance()->getWindowTitle();
+    if (!wanted.empty() && wanted != title_) {
+        title_ = wanted;
+        SDL_SetWindowTitle(window_, title_.c_str());
+    }
+    return true;
+}
+
+void Sdl2Backend::handleWindowEvent(const SDL_WindowEvent& event, Application& app) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (event.data1 > 0 && event.data2 > 0) {
+            Director::getInstance()->setFrameSize(windowPixels());
+        }
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        enterBackground(app);
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+        enterForeground(app);
+        break;
+    default:
+        break;
+    }
+}
+
+void Sdl2Backend::enterBackground(Application& app) {
+    if (minimised_) {
+        return;
+    }
+    minimised_ = true;
+    touches_.cancelAll();
+    // The cancels reach their listeners before the game stops its loop.
+    Director::getInstance()->getEventDispatcher()->deliverQueuedTouches();
+    app.applicationDidEnterBackground();
+}
+
+void Sdl2Backend::enterForeground(Application& app) {
+    if (!minimised_) {
+        return;
+    }
+    minimised_ = false;
+    app.applicationWillEnterForeground();
+}
+
+double Sdl2Backend::nextFrameDelta() {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const auto secondsSince = [&](std::uint64_t ticks) {
+        return static_cast<double>(SDL_GetPerformanceCounter() - ticks) / frequency;
+    };
+    if (minimised_) {
+        SDL_WaitEventTimeout(nullptr, 100); // nothing to draw: sleep until the window comes back
+    } else {
+        const double wait = Director::getInstance()->getAnimationInterval() - secondsSince(lastFrameTicks_);
+        if (wait > 0) {
+            SDL_Delay(static_cast<Uint32>(wait * 1000));
+        }
+    }
+    const double delta = secondsSince(lastFrameTicks_);
+    lastFrameTicks_ = SDL_GetPerformanceCounter();
+    return std::min(delta, kMaxFrameDelta);
+}
+
+void Sdl2Backend::present(const DrawList& frame) {
+    if (minimised_ || !renderer_) {
+        return;
+    }
+    renderer_->draw(frame, Director::getInstance()->getFrameScale());
+    SDL_RenderPresent(sdlRenderer_);
+}
+
+void Sdl2Backend::close() {
+    if (!videoStarted_) {
+        return;
+    }
+    videoStarted_ = false;
+    installAudio(nullptr);
+    installMessageBox(nullptr);
+    renderer_.reset();
+    if (sdlRenderer_) {
+        SDL_DestroyRenderer(sdlRenderer_);
+        sdlRenderer_ = nullptr;
+    }
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+}
+
+} // namespace eng

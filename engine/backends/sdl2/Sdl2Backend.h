@@ -1,0 +1,56 @@
+#pragma once
+// Sdl2Backend: the engine's desktop driver. A resizable SDL2 window titled as the game asks, drawn by
+// SdlRenderer; the left mouse button (and touch-screen fingers) as touches; real time; sound through
+// SDL_mixer (silent, with the recording player, when there is no sound device); SDL's message box.
+//
+// Window events: a resize gives the director its new frame size, which re-applies the design
+// resolution policy; minimising calls the application's background hook (after cancelling touches
+// that were down), restoring calls its foreground hook. Closing the window ends the program.
+// It needs a display; without one open() fails with a log line naming SDL's reason.
+
+#include "engine/backends/Backend.h"
+#include "engine/backends/sdl2/SdlRenderer.h"
+#include "engine/backends/sdl2/SdlTouchInput.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace eng {
+
+class Sdl2Backend : public Backend {
+public:
+    // The longest step of game time one frame may take: after a stall (a dragged window, a debugger)
+    // the game slows down rather than jumping ahead.
+    static constexpr double kMaxFrameDelta = 0.1;
+
+    Sdl2Backend();
+    ~Sdl2Backend() override;
+
+    bool open(const BackendConfig& config) override;
+    bool pumpEvents(Application& app) override;
+    double nextFrameDelta() override;
+    void present(const DrawList& frame) override;
+    void close() override;
+
+    SDL_Window* getWindow() const { return window_; }
+
+private:
+    void handleWindowEvent(const SDL_WindowEvent& event, Application& app);
+    void enterBackground(Application& app);
+    void enterForeground(Application& app);
+    Size windowPixels() const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+    SdlTouchInput touches_;
+    std::string title_;
+    bool videoStarted_ = false;
+    bool minimised_ = false;
+    std::uint64_t lastFrameTicks_ = 0;
+};
+
+} // namespace eng

@@ -1,0 +1,50 @@
+#pragma once
+// SdlTextureCache: the GPU (or software) copies of the engine's textures for one SDL_Renderer.
+//
+// A Texture2D is uploaded the first time a frame draws it and kept under its id, which no other texture
+// of the process ever shares, so a texture freed by the engine can never be confused with a new one.
+// Copies that no frame has drawn for kFramesKept frames are destroyed by endFrame(): the engine drops
+// whole scenes' textures when it changes screens, and their copies must not pile up.
+// The cache owns its SDL_Textures; the renderer must outlive it.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <unordered_map>
+
+namespace eng {
+
+class Texture2D;
+
+class SdlTextureCache {
+public:
+    static constexpr std::uint64_t kFramesKept = 600; // ten seconds at 60 frames a second
+
+    explicit SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~SdlTextureCache();
+    SdlTextureCache(const SdlTextureCache&) = delete;
+    SdlTextureCache& operator=(const SdlTextureCache&) = delete;
+
+    // The copy of `texture`, uploaded now if this is its first use. Null when the renderer refuses it
+    // (one log line; the texture is not tried again while it stays in use).
+    SDL_Texture* get(const Texture2D& texture);
+    // Ends a frame: forgets the copies unused for kFramesKept frames.
+    void endFrame();
+
+    size_t size() const { return entries_.size(); }
+    std::uint64_t getUploadCount() const { return uploads_; }
+
+private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsedFrame = 0;
+    };
+    SDL_Texture* upload(const Texture2D& texture);
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<std::uint64_t, Entry> entries_;
+    std::uint64_t frame_ = 0;
+    std::uint64_t uploads_ = 0;
+};
+
+} // namespace eng

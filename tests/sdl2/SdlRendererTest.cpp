@@ -1,0 +1,250 @@
+// The renderer on the software canvas, fed draw lists built by hand: where pixels land, which way up
+// textures and rotated atlas frames come out, colour and opacity, blend modes, clips and the upload cache.
+
+#include "engine/backends/sdl2/SoftwareCanvas.h"
+#include "engine/core/AutoreleasePool.h"
+#include "engine/core/RefPtr.h"
+#include "engine/core/Texture2D.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+using namespace eng;
+
+namespace {
+
+constexpr Color4B kRed{255, 0, 0, 255};
+constexpr Color4B kGreen{0, 255, 0, 255};
+constexpr Color4B kBlue{0, 0, 255, 255};
+constexpr Color4B kWhite{255, 255, 255, 255};
+constexpr Color4B kBlack{0, 0, 0, 255};
+
+// A texture of w x h pixels given row by row from the top.
+RefPtr<Texture2D> makeTexture(int w, int h, const std::vector<Color4B>& pixels) {
+    std::vector<std::uint8_t> rgba;
+    for (Color4B c : pixels) {
+        rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
+    }
+    return RefPtr<Texture2D>(Texture2D::create(w, h, std::move(rgba), "test"));
+}
+
+void addRect(DrawList& list, const Rect& rect, Color4B color, BlendMode blend = BlendMode::Alpha) {
+    list.addQuad(nullptr, AffineTransform::identity(), rect, Rect(), false, color, blend);
+}
+
+class SdlRendererTest : public ::testing::Test {
+protected:
+    // A 200 x 100 design-point picture at one pixel a point.
+    void SetUp() override { canvas_ = SoftwareCanvas::create(200, 100); }
+    void TearDown() override { AutoreleasePool::current().drain(); }
+
+    void draw(float scale = 1) { canvas_->draw(list_, scale); }
+    // The pixel under a design point (origin bottom-left) at the scale drawn.
+    Color4B at(float x, float y, float scale = 1) const {
+        return canvas_->pixelAt(static_cast<int>(x * scale),
+                                canvas_->getHeight() - 1 - static_cast<int>(y * scale));
+    }
+
+    std::unique_ptr<SoftwareCanvas> canvas_;
+    DrawList list_;
+};
+
+TEST_F(SdlRendererTest, SolidRectanglesLandWhereTheirDesignPointsSayWithYUp) {
+    ASSERT_TRUE(canvas_);
+    addRect(list_, Rect(10, 10, 30, 20), kRed);
+    addRect(list_, Rect(150, 60, 40, 30), kGreen);
+    draw();
+    EXPECT_EQ(at(25, 20), kRed);
+    EXPECT_EQ(at(170, 75), kGreen);
+    EXPECT_EQ(at(100, 50), kBlack);
+    EXPECT_EQ(at(25, 80), kBlack); // not mirrored: the red rectangle is near the bottom
+    // Edges: the rectangle covers [10, 40) x [10, 30) exactly.
+    EXPECT_EQ(at(10, 10), kRed);
+    EXPECT_EQ(at(39, 29), kRed);
+    EXPECT_EQ(at(40, 20), kBlack);
+    EXPECT_EQ(at(25, 30), kBlack);
+}
+
+TEST_F(SdlRendererTest, DesignPointsScaleToPixels) {
+    canvas_ = SoftwareCanvas::create(400, 200);
+    addRect(list_, Rect(10, 10, 30, 20), kRed);
+    draw(2);
+    EXPECT_EQ(canvas_->pixelAt(25, 200 - 25), kRed);   // design (12.5, 12.5)
+    EXPECT_EQ(canvas_->pixelAt(79, 200 - 59), kRed);   // design (39.5, 29.5)
+    EXPECT_EQ(canvas_->pixelAt(81, 200 - 40), kBlack); // right of the rectangle
+}
+
+// Texture pictures are smoothed when scaled up, so colours are compared with a little slack.
+::testing::AssertionResult near(Color4B actual, Color4B expected) {
+    const auto close = [](int p, int q) { return std::abs(p - q) <= 8; };
+    if (close(actual.r, expected.r) && close(actual.g, expected.g) && close(actual.b, expected.b) &&
+        close(actual.a, expected.a)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "got (" << int(actual.r) << ", " << int(actual.g) << ", "
+                                         << int(actual.b) << ", " << int(actual.a) << ")";
+}
+
+// A texture of w x h blocks of 16 x 16 pixels each, block colours given row by row from the top. (SDL's
+// software triangles sample textures of a few pixels poorly; real pictures are never that small.)
+RefPtr<Texture2D> makeBlockTexture(int w, int h, const std::vector<Color4B>& blocks) {
+    constexpr int kBlock = 16;
+    std::vector<Color4B> pixels;
+    for (int y = 0; y < h * kBlock; ++y) {
+        for (int x = 0; x < w * kBlock; ++x) {
+            pixels.push_back(blocks[static_cast<size_t>((y / kBlock) * w + x / kBlock)]);
+        }
+    }
+    return makeTexture(w * kBlock, h * kBlock, pixels);
+}
+
+struct PictureCase {
+    const char* what;
+    std::vector<Color4B> blocks; // 3 x 2 blocks of 16 x 16 pixels, top row first
+    bool rotated;
+    AffineTransform toWorld;
+    // The quarters of the 100 x 100 quad as seen: top-left, top-right, bottom-left, bottom-right.
+    Color4B topLeft, topRight, bottomLeft, bottomRight;
+};
+
+TEST_F(SdlRendererTest, TexturedQuadsShowTheirPictureTheRightWayRound) {
+    const Color4B pad{9, 9, 9, 255};
+    const AffineTransform mirror{-1, 0, 0, 1, 100, 0}; // x -> 100 - x: a card seen from behind
+    // The picture   red | green   is stored at block (1, 0) of a 3 x 2 texture, plainly or turned 90
+    //              blue | white   degrees clockwise (its left column, read upwards, becomes the top row).
+    const std::vector<Color4B> plain{pad, kRed, kGreen, pad, kBlue, kWhite};
+    const std::vector<Color4B> turned{pad, kBlue, kRed, pad, kWhite, kGreen};
+    const PictureCase cases[] = {
+        {"upright", plain, false, AffineTransform::identity(), kRed, kGreen, kBlue, kWhite},
+        {"rotated frame", turned, true, AffineTransform::identity(), kRed, kGreen, kBlue, kWhite},
+        {"mirrored", plain, false, mirror, kGreen, kRed, kWhite, kBlue},
+        {"rotated and mirrored", turned, true, mirror, kGreen, kRed, kWhite, kBlue},
+    };
+    for (const PictureCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto texture = makeBlockTexture(3, 2, c.blocks);
+        list_.clear();
+        list_.addQuad(texture.get(), c.toWorld, Rect(0, 0, 100, 100), Rect(16, 0, 32, 32), c.rotated, kWhite);
+        draw();
+        EXPECT_TRUE(near(at(25, 75), c.topLeft));
+        EXPECT_TRUE(near(at(75, 75), c.topRight));
+        EXPECT_TRUE(near(at(25, 25), c.bottomLeft));
+        EXPECT_TRUE(near(at(75, 25), c.bottomRight));
+    }
+}
+
+TEST_F(SdlRendererTest, ASliverOfTextureUnderOneTexelStillShowsTheTexture) {
+    // A bar filled to a quarter of its first texel, stretched over 100 points (a progress bar near 0).
+    auto texture = makeTexture(4, 1, {kGreen, kGreen, kGreen, kGreen});
+    list_.addQuad(texture.get(), AffineTransform::identity(), Rect(0, 0, 100, 50), Rect(0, 0, 0.25f, 1),
+                  false, kWhite);
+    draw();
+    EXPECT_TRUE(near(at(50, 25), kGreen));
+}
+
+TEST_F(SdlRendererTest, VertexColourTintsAndOpacityBlendsOverWhatIsBelow) {
+    auto white = makeTexture(1, 1, {kWhite});
+    addRect(list_, Rect(0, 0, 200, 100), kBlue);
+    list_.addQuad(white.get(), AffineTransform::identity(), Rect(0, 0, 50, 50), Rect(0, 0, 1, 1), false,
+                  {255, 128, 0, 255});
+    addRect(list_, Rect(100, 0, 50, 50), {255, 0, 0, 128});
+    draw();
+    const Color4B tinted = at(25, 25);
+    EXPECT_EQ(tinted.r, 255);
+    EXPECT_NEAR(tinted.g, 128, 2);
+    EXPECT_EQ(tinted.b, 0);
+    const Color4B half = at(125, 25); // half red over blue
+    EXPECT_NEAR(half.r, 128, 2);
+    EXPECT_EQ(half.g, 0);
+    EXPECT_NEAR(half.b, 127, 2);
+    EXPECT_EQ(half.a, 255);
+}
+
+TEST_F(SdlRendererTest, AdditiveBlendingAddsLight) {
+    addRect(list_, Rect(0, 0, 100, 100), {100, 20, 0, 255});
+    addRect(list_, Rect(50, 0, 100, 100), {100, 20, 0, 255}, BlendMode::Additive);
+    addRect(list_, Rect(50, 0, 100, 100), {100, 20, 0, 255}, BlendMode::Additive);
+    draw();
+    EXPECT_EQ(at(25, 50), Color4B(100, 20, 0, 255));
+    EXPECT_EQ(at(75, 50), Color4B(255, 60, 0, 255)); // saturates, never wraps
+    EXPECT_EQ(at(125, 50), Color4B(200, 40, 0, 255));
+}
+
+TEST_F(SdlRendererTest, ClipsNestAndPopBackToTheOuterClip) {
+    list_.pushClip(Rect(20, 0, 100, 100));
+    list_.pushClip(Rect(0, 0, 60, 100)); // in force: 20..60
+    addRect(list_, Rect(0, 0, 200, 50), kRed);
+    list_.popClip(); // in force: 20..120
+    addRect(list_, Rect(0, 50, 200, 50), kGreen);
+    list_.popClip();
+    addRect(list_, Rect(190, 0, 10, 10), kBlue);
+    draw();
+    EXPECT_EQ(at(10, 25), kBlack);
+    EXPECT_EQ(at(40, 25), kRed);
+    EXPECT_EQ(at(80, 25), kBlack);
+    EXPECT_EQ(at(10, 75), kBlack);
+    EXPECT_EQ(at(100, 75), kGreen);
+    EXPECT_EQ(at(130, 75), kBlack);
+    EXPECT_EQ(at(195, 5), kBlue);
+}
+
+TEST_F(SdlRendererTest, AnEmptyClipHidesEverythingInsideIt) {
+    list_.pushClip(Rect(0, 0, 50, 50));
+    list_.pushClip(Rect(100, 0, 50, 50)); // no overlap
+    addRect(list_, Rect(0, 0, 200, 100), kRed);
+    list_.popClip();
+    list_.popClip();
+    draw();
+    for (float x : {25.0f, 125.0f, 175.0f}) {
+        EXPECT_EQ(at(x, 25), kBlack) << x;
+    }
+}
+
+TEST_F(SdlRendererTest, TexturesUploadOnceAndAreForgottenWhenNoLongerDrawn) {
+    auto texture = makeTexture(1, 1, {kGreen});
+    list_.addQuad(texture.get(), AffineTransform::identity(), Rect(0, 0, 10, 10), Rect(0, 0, 1, 1), false,
+                  kWhite);
+    list_.addQuad(texture.get(), AffineTransform::identity(), Rect(20, 0, 10, 10), Rect(0, 0, 1, 1), false,
+                  kWhite);
+    draw();
+    draw();
+    const SdlTextureCache& cache = canvas_->getRenderer().getTextureCache();
+    EXPECT_EQ(cache.getUploadCount(), 1u);
+    EXPECT_EQ(at(25, 5), kGreen);
+
+    list_.clear();
+    for (std::uint64_t frame = 0; frame <= SdlTextureCache::kFramesKept; ++frame) {
+        draw();
+    }
+    EXPECT_EQ(cache.size(), 0u);
+}
+
+TEST_F(SdlRendererTest, ThePngHoldsThePictureAndABadPathFails) {
+    addRect(list_, Rect(0, 0, 100, 100), kRed);
+    draw();
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "slot-sdl2-renderer-test";
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "half-red.png").string();
+    ASSERT_TRUE(canvas_->savePng(path));
+
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(rgba, nullptr);
+    EXPECT_EQ(rgba->w, 200);
+    EXPECT_EQ(rgba->h, 100);
+    const auto* bytes = static_cast<const std::uint8_t*>(rgba->pixels);
+    EXPECT_EQ(bytes[50 * rgba->pitch + 10 * 4 + 0], 255); // left half red
+    EXPECT_EQ(bytes[50 * rgba->pitch + 150 * 4 + 0], 0);  // right half black
+    SDL_FreeSurface(rgba);
+    std::filesystem::remove_all(dir);
+
+    EXPECT_FALSE(canvas_->savePng((dir / "no-such-folder" / "x.png").string()));
+}
+
+} // namespace
