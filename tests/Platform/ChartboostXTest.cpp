@@ -1,6 +1,7 @@
 #include "Classes/Platform/ChartboostX.h"
 #include "Classes/Platform/ChartboostXBridge.h"
 #include "Classes/Platform/RecordingAdProvider.h"
+#include "tests/Platform/AdEventLog.h"
 
 #include <gtest/gtest.h>
 
@@ -10,52 +11,6 @@
 namespace {
 
 using Kind = RecordingAdProvider::Request::Kind;
-
-// Writes down every event as "name(location[, number])" and answers the "should" questions as told.
-class EventLog : public ChartboostXDelegate {
-public:
-    std::vector<std::string> events;
-    bool answer = true;
-
-    void didInitialize(bool success) override { add("didInitialize", success ? "true" : "false"); }
-    bool shouldRequestInterstitial(const char* location) override {
-        return add("shouldRequestInterstitial", location), answer;
-    }
-    bool shouldDisplayInterstitial(const char* location) override {
-        return add("shouldDisplayInterstitial", location), answer;
-    }
-    void didDisplayInterstitial(const char* location) override { add("didDisplayInterstitial", location); }
-    void didCacheInterstitial(const char* location) override { add("didCacheInterstitial", location); }
-    void didFailToLoadInterstitial(const char* location, int error) override {
-        add("didFailToLoadInterstitial", location, error);
-    }
-    void didDismissInterstitial(const char* location) override { add("didDismissInterstitial", location); }
-    void didCloseInterstitial(const char* location) override { add("didCloseInterstitial", location); }
-    void didClickInterstitial(const char* location) override { add("didClickInterstitial", location); }
-    bool shouldDisplayRewardedVideo(const char* location) override {
-        return add("shouldDisplayRewardedVideo", location), answer;
-    }
-    void didDisplayRewardedVideo(const char* location) override { add("didDisplayRewardedVideo", location); }
-    void didCacheRewardedVideo(const char* location) override { add("didCacheRewardedVideo", location); }
-    void didFailToLoadRewardedVideo(const char* location, int error) override {
-        add("didFailToLoadRewardedVideo", location, error);
-    }
-    void didDismissRewardedVideo(const char* location) override { add("didDismissRewardedVideo", location); }
-    void didCloseRewardedVideo(const char* location) override { add("didCloseRewardedVideo", location); }
-    void didClickRewardedVideo(const char* location) override { add("didClickRewardedVideo", location); }
-    void didCompleteRewardedVideo(const char* location, int reward) override {
-        add("didCompleteRewardedVideo", location, reward);
-    }
-
-private:
-    void add(const char* name, const char* location, std::optional<int> number = std::nullopt) {
-        std::string line = std::string(name) + "(" + location;
-        if (number) {
-            line += ", " + std::to_string(*number);
-        }
-        events.push_back(line + ")");
-    }
-};
 
 // Every event of the bridge once, in the order of the listener interface; the three answers.
 std::vector<bool> playEveryEvent(const char* location) {
@@ -92,7 +47,7 @@ TEST_F(ChartboostXTest, WithoutAListenerEventsAreIgnoredAndShouldQuestionsAnswer
     EXPECT_EQ(ChartboostX::sharedChartboostX()->getDelegate(), nullptr);
     EXPECT_EQ(playEveryEvent("Default"), std::vector<bool>(3, true));
 
-    EventLog log;
+    AdEventLog log;
     log.answer = false;
     ChartboostX::sharedChartboostX()->setDelegate(&log);
     ChartboostX::purgeChartboostX();
@@ -102,7 +57,7 @@ TEST_F(ChartboostXTest, WithoutAListenerEventsAreIgnoredAndShouldQuestionsAnswer
 }
 
 TEST_F(ChartboostXTest, EventsReachTheListenerWithTheirLocationAndNumbers) {
-    EventLog log;
+    AdEventLog log;
     log.answer = false;
     ChartboostX::sharedChartboostX()->setDelegate(&log);
 
