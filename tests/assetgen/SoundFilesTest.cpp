@@ -41,7 +41,8 @@ TEST_F(SoundFilesTest, EverySoundDecodesToItsLength) {
         const double seconds = chunk->alen / (kRate * 4.0); // 16-bit stereo
         Mix_FreeChunk(chunk);
         // Background loops run a few seconds; effects are short.
-        const bool loop = path.ends_with("_bg.mp3") || path.ends_with("_bgm.mp3") || path.ends_with("_bgm1.mp3");
+        const bool loop =
+            path.ends_with("_bg.mp3") || path.ends_with("_bgm.mp3") || path.ends_with("_bgm1.mp3");
         if (loop) {
             EXPECT_GT(seconds, 5) << path;
             EXPECT_LT(seconds, 12) << path;
