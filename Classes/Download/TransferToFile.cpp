@@ -51,7 +51,7 @@ void initialiseCurlOnce() {
 }
 
 TransferResult failure(std::string error, long status = 0) {
-    return {false, status, std::move(error)};
+    return {false, status, false, std::move(error)};
 }
 
 TransferResult perform(Transfer& transfer, const TransferRequest& request) {
@@ -84,11 +84,13 @@ TransferResult perform(Transfer& transfer, const TransferRequest& request) {
     if (transfer.writeError != 0)
         return failure("cannot write " + request.filePath + ": " + std::strerror(transfer.writeError),
                        status);
+    if (code == CURLE_ABORTED_BY_CALLBACK)
+        return {false, status, true, "cancelled"};
     if (code != CURLE_OK)
         return failure(errorText[0] != '\0' ? errorText : curl_easy_strerror(code), status);
     if (status != 0 && !isSuccess(status)) // an error answer with no body
         return failure("the server answered " + std::to_string(status), status);
-    return {true, status, {}};
+    return {true, status, false, {}};
 }
 
 } // namespace

@@ -22,8 +22,9 @@ struct TransferRequest {
 
 struct TransferResult {
     bool ok = false;
-    long httpStatus = 0; // 0 for file:// and when no answer came
-    std::string error;   // one line for the log when not ok
+    long httpStatus = 0;    // 0 for file:// and when no answer came
+    bool cancelled = false; // the progress call-back asked to stop
+    std::string error;      // one line for the log when not ok
 };
 
 // Called on the transfer's thread with byte counts; `total` is 0 until the

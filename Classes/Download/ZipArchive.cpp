@@ -4,6 +4,7 @@
 
 #include <minizip/unzip.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -90,6 +91,7 @@ bool ZipArchive::UnzipFileToOverWrite(const char* folder, bool overwrite) {
         if (unzGetCurrentFileInfo64(reader(m_handle), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
             OutputErrorMessage("Error occurs while getting file info");
             unzCloseCurrentFile(reader(m_handle));
+            m_unwritten += std::max<std::int64_t>(0, m_entryCount - visited);
             return false;
         }
         // minizip does not terminate a name that fills its buffer.
@@ -109,12 +111,12 @@ bool ZipArchive::UnzipFileToOverWrite(const char* folder, bool overwrite) {
         if (entry == Entry::NotWritten)
             ++m_unwritten;
         if (unzGoToNextFile(reader(m_handle)) != UNZ_OK) {
-            if (visited < m_entryCount)
-                m_unwritten += m_entryCount - visited;
+            m_unwritten += std::max<std::int64_t>(0, m_entryCount - visited);
             return true;
         }
     }
     OutputErrorMessage("Error occurs");
+    m_unwritten += std::max<std::int64_t>(0, m_entryCount - visited);
     return false;
 }
 

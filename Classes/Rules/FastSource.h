@@ -21,7 +21,31 @@ public:
         }
     }
 
-    std::uint32_t next() override { return static_cast<std::uint32_t>(next64() >> 32); }
+    // Each 64-bit step gives two values, high half first.
+    std::uint32_t next() override {
+        if (hasSpare_) {
+            hasSpare_ = false;
+            return spare_;
+        }
+        const std::uint64_t v = next64();
+        spare_ = static_cast<std::uint32_t>(v);
+        hasSpare_ = true;
+        return static_cast<std::uint32_t>(v >> 32);
+    }
+    void fill(std::uint32_t* out, std::size_t count) override {
+        std::size_t i = 0;
+        if (hasSpare_ && count > 0) {
+            out[i++] = next();
+        }
+        for (; i + 2 <= count; i += 2) {
+            const std::uint64_t v = next64();
+            out[i] = static_cast<std::uint32_t>(v >> 32);
+            out[i + 1] = static_cast<std::uint32_t>(v);
+        }
+        if (i < count) {
+            out[i] = next();
+        }
+    }
 
     std::uint64_t next64() {
         const std::uint64_t result = rotl(state_[1] * 5, 7) * 9;
@@ -35,6 +59,7 @@ public:
         return result;
     }
 
+private:
     static std::uint64_t splitMix64(std::uint64_t& x) {
         std::uint64_t z = (x += 0x9e3779b97f4a7c15u);
         z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
@@ -42,10 +67,11 @@ public:
         return z ^ (z >> 31);
     }
 
-private:
     static std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
     std::uint64_t state_[4];
+    std::uint32_t spare_ = 0;
+    bool hasSpare_ = false;
 };
 
 } // namespace rnd

@@ -3,6 +3,9 @@
 #include "Classes/Rules/Random.h"
 #include "Classes/Rules/WeightedDraw.h"
 
+#include <array>
+#include <bit>
+
 GridDraw drawBaseGrid(const SymbolList& symbols, int rows) {
     GridDraw draw{Grid(symbols, rows), 0};
     Grid& grid = draw.grid;
@@ -10,47 +13,42 @@ GridDraw drawBaseGrid(const SymbolList& symbols, int rows) {
     const int cells = grid.cellCount();
 
     grid[0] = static_cast<SymbolId>(rnd::arc4random_uniform(static_cast<std::uint32_t>(symbols.size())));
+    std::array<std::uint32_t, Grid::kMaxEntries> values;
+    rnd::fill(values.data(), static_cast<std::size_t>(cells + 1));
+    std::uint32_t featureCells = 0; // bit j: cell j holds a Scatter or Bonus
     for (int entry = 1; entry <= cells + 1; ++entry) {
-        grid[entry] = static_cast<SymbolId>(weighted.pick(rnd::arc4random() % WeightedDraw::kValues));
+        const auto id = static_cast<SymbolId>(weighted.pick(values[entry - 1] % WeightedDraw::kValues));
+        grid[entry] = id;
+        featureCells |= std::uint32_t{symbols.featureTally(id) != 0} << entry;
     }
+    featureCells &= ~(std::uint32_t{1} << (cells + 1)); // the trailing filler is never limited
 
+    // The limit pass visits the feature cells in grid order, as a walk over every
+    // cell would; the rest cannot change.
     int scatters = 0;
     int bonuses = 0;
-    bool reelHasScatter = false;
-    bool reelHasBonus = false;
+    unsigned reelsWithScatter = 0;
+    unsigned reelsWithBonus = 0;
     int secondScatterCell = 0;
     int secondBonusCell = 0;
-    const auto plainSymbol = [] {
-        return static_cast<SymbolId>(rnd::arc4random_uniform(SymbolList::kPlainCount));
-    };
-    for (int j = 1; j <= cells; ++j) {
-        if ((j - 1) % rows == 0) { // the first cell of a reel
-            reelHasScatter = false;
-            reelHasBonus = false;
-        }
-        switch (grid.kind(j)) {
-        case SymbolKind::Bonus:
-            if (scatters > 2 || bonuses > 2 || reelHasBonus) {
-                grid[j] = plainSymbol();
-                break;
-            }
-            reelHasBonus = true;
+    for (; featureCells != 0; featureCells &= featureCells - 1) {
+        const int j = std::countr_zero(featureCells);
+        const unsigned reel = 1u << ((j - 1) / rows);
+        const bool bonus = grid.kind(j) == SymbolKind::Bonus;
+        const bool limited = bonus ? scatters > 2 || bonuses > 2 || (reelsWithBonus & reel) != 0
+                                   : bonuses > 2 || (reelsWithScatter & reel) != 0;
+        if (limited) {
+            grid[j] = static_cast<SymbolId>(rnd::arc4random_uniform(SymbolList::kPlainCount));
+        } else if (bonus) {
+            reelsWithBonus |= reel;
             if (++bonuses == 2) {
                 secondBonusCell = j;
             }
-            break;
-        case SymbolKind::Scatter:
-            if (bonuses > 2 || reelHasScatter) {
-                grid[j] = plainSymbol();
-                break;
-            }
-            reelHasScatter = true;
+        } else {
+            reelsWithScatter |= reel;
             if (++scatters == 2) {
                 secondScatterCell = j;
             }
-            break;
-        default:
-            break;
         }
     }
 

@@ -12,6 +12,16 @@ std::uint32_t arc4random() {
     return t_source ? t_source->next() : ::arc4random();
 }
 
+void fill(std::uint32_t* out, std::size_t count) {
+    if (t_source) {
+        t_source->fill(out, count);
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        out[i] = ::arc4random();
+    }
+}
+
 std::uint32_t arc4random_uniform(std::uint32_t upperBound) {
     if (upperBound < 2) {
         return 0;

@@ -8,6 +8,7 @@
 //
 // These live in a namespace because glibc declares ::arc4random itself.
 
+#include <cstddef>
 #include <cstdint>
 
 namespace rnd {
@@ -17,9 +18,19 @@ public:
     virtual ~Source() = default;
     // A uniform 32-bit value.
     virtual std::uint32_t next() = 0;
+    // `count` values, the same as `count` calls of next(); one virtual call for a
+    // batch keeps the hot draws cheap.
+    virtual void fill(std::uint32_t* out, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            out[i] = next();
+        }
+    }
 };
 
 std::uint32_t arc4random();
+
+// `count` values of arc4random() in one call, in the order they would be drawn.
+void fill(std::uint32_t* out, std::size_t count);
 
 // Uniform over 0 to upperBound - 1 without modulo bias (values below
 // 2^32 mod upperBound are drawn again); 0 when upperBound is below 2.

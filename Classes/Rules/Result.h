@@ -12,7 +12,8 @@
 #include <optional>
 #include <span>
 
-// One paying line: the record of seven fields, then the cells to highlight.
+// One line that carries a run (a run of two pays nothing but is still reported):
+// the record of seven fields, then the cells to highlight.
 struct LineResult {
     int lineNumber;   // position of the line in its set, from 1
     int bonusCount;   // "Bonus" symbols among the line's five cells
@@ -34,10 +35,13 @@ class LineResults {
 public:
     static constexpr int kCapacity = 50;
 
-    void push_back(const LineResult& result) {
+    // The storage of the next result, kept by commitIf(true): lets a scorer write
+    // a result in place.
+    LineResult& slot() {
         assert(size_ < kCapacity);
-        results_[static_cast<std::size_t>(size_++)] = result;
+        return results_[static_cast<std::size_t>(size_)];
     }
+    void commitIf(bool keep) { size_ += keep ? 1 : 0; }
     int size() const { return size_; }
     bool empty() const { return size_ == 0; }
     const LineResult& operator[](int i) const { return results_[static_cast<std::size_t>(i)]; }

@@ -18,14 +18,27 @@ SymbolKind kindOf(std::string_view name) {
 } // namespace
 
 SymbolList::SymbolList(std::initializer_list<const char*> names) {
+    assert(names.size() <= kMaxSymbols);
     for (const char* name : names) {
-        if (kindOf(name) == SymbolKind::Wild) {
-            wild_ = static_cast<SymbolId>(names_.size());
+        const auto id = static_cast<SymbolId>(names_.size());
+        kinds_[id] = kindOf(name);
+        if (kinds_[id] == SymbolKind::Wild) {
+            wild_ = id;
         }
+        featureTally_[id] = kinds_[id] == SymbolKind::Scatter ? kScatterTally
+                            : kinds_[id] == SymbolKind::Bonus ? kBonusTally
+                                                              : 0;
         names_.emplace_back(name);
-        kinds_.push_back(kindOf(name));
     }
-    assert(kinds_.at(wild_) == SymbolKind::Wild);
+    assert(kinds_[wild_] == SymbolKind::Wild);
+    const auto feature = [this](int id) {
+        return kinds_[id] == SymbolKind::Scatter || kinds_[id] == SymbolKind::Bonus;
+    };
+    for (int a = 0; a < size(); ++a) {
+        for (int b = 0; b < size(); ++b) {
+            startsRun_[a][b] = !feature(a) && !feature(b) && (a == b || a == wild_ || b == wild_);
+        }
+    }
 }
 
 std::optional<SymbolId> SymbolList::find(std::string_view name) const {

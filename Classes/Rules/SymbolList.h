@@ -5,6 +5,7 @@
 // exactly when their indices are equal, and names are looked up only to draw or
 // to pay.
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -29,9 +30,20 @@ public:
     // LightCherry's 18: the base list with "Bonus" replaced by its seven specials.
     static const SymbolList& lightCherry();
 
+    static constexpr int kMaxSymbols = 32;
+
     int size() const { return static_cast<int>(names_.size()); }
     const std::string& name(SymbolId id) const { return names_[id]; }
     SymbolKind kind(SymbolId id) const { return kinds_[id]; }
+    // Whether a payline starting with `first`, `second` can carry a run: neither is a
+    // Scatter or Bonus, and they are equal or one is "Wild". Lines failing it (most
+    // of them) are dismissed without a closer look.
+    bool startsRun(SymbolId first, SymbolId second) const { return startsRun_[first][second]; }
+    // 1 for "Scatter", 1 << 8 for "Bonus", else 0. Summed over cells, the low byte
+    // counts the Scatters and the rest the Bonus symbols, without a branch.
+    int featureTally(SymbolId id) const { return featureTally_[id]; }
+    static constexpr int kScatterTally = 1;
+    static constexpr int kBonusTally = 1 << 8;
     std::optional<SymbolId> find(std::string_view name) const;
     // Every machine's list holds "Wild".
     SymbolId wild() const { return wild_; }
@@ -41,6 +53,8 @@ public:
 
 private:
     std::vector<std::string> names_;
-    std::vector<SymbolKind> kinds_;
+    std::array<SymbolKind, kMaxSymbols> kinds_{};
+    std::array<std::array<bool, kMaxSymbols>, kMaxSymbols> startsRun_{};
+    std::array<int, kMaxSymbols> featureTally_{};
     SymbolId wild_ = 0;
 };

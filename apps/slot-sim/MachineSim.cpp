@@ -5,13 +5,19 @@
 #include "Classes/Rules/Result.h"
 
 MachineSim::MachineSim(const MachineRules& rules, std::int64_t betValue)
-    : rules_(rules), betValue_(betValue), payTable_(*rules.symbols, rules.rows),
-      scatter_(rules.symbols->find("Scatter").value()) {}
+    : rules_(rules), payTable_(*rules.symbols, rules.rows), scatter_(rules.symbols->find("Scatter").value()) {
+    for (int symbol = 0; symbol < rules.symbols->size(); ++symbol) {
+        for (int run = 0; run <= 5; ++run) {
+            linePay_[symbol][run] =
+                betValue * payTable_.award(static_cast<SymbolId>(symbol), run) / rules.lineCount;
+        }
+    }
+}
 
 std::int64_t MachineSim::lineWin(const Grid& grid) const {
     std::int64_t win = 0;
     for (const LineResult& line : Result::getResultFromArray(grid, rules_.lineCount)) {
-        win += betValue_ * payTable_.award(line.symbol, line.runLength) / rules_.lineCount;
+        win += linePay_[line.symbol][static_cast<std::size_t>(line.runLength)];
     }
     return win;
 }

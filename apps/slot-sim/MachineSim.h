@@ -10,6 +10,7 @@
 
 #include "apps/slot-sim/Machines.h"
 
+#include <array>
 #include <cstdint>
 
 struct SpinOutcome {
@@ -33,7 +34,9 @@ private:
     void playFreeSpins(int spins, SpinOutcome& outcome) const;
 
     MachineRules rules_;
-    std::int64_t betValue_;
     PayTable payTable_;
     SymbolId scatter_;
+    // Coins one line pays, bet value x award / line count, by symbol and run length:
+    // the same truncating division as the machine's, done once instead of per line.
+    std::array<std::array<std::int64_t, 6>, SymbolList::kMaxSymbols> linePay_{};
 };

@@ -17,12 +17,14 @@ struct MachineRules {
     // The base machine's free spins (a random whole-reel Wild each spin). Richbaby
     // has its own feature, not simulated yet: its Scatter triggers are counted only.
     bool baseFreeSpins;
+    // The symbol list holds "Bonus", so bonus games can open (not on Richbaby).
+    bool bonusGames;
 };
 
 class Machines {
 public:
     // The rules of `theme`, or nothing when the simulator cannot play it yet
-    // (LightCherry) or the name is unknown; `why` then says which.
+    // (LightCherry) or the name is unknown; `why`, when given, then says which.
     static std::optional<MachineRules> forTheme(const std::string& theme, std::string* why);
     // Every theme it can play, in theme order.
     static std::vector<MachineRules> all();

@@ -94,42 +94,41 @@ std::string Report::text(const RunResult& run) {
                   m.theme.c_str(), m.rows, m.lineCount, run.settings.betStep, grouped(run.betValue).c_str(),
                   grouped(static_cast<std::int64_t>(run.tally.paidSpins)).c_str(),
                   static_cast<unsigned long long>(run.settings.seed));
-    out += "  RTP                  " + percent(f.rtp) + "\n";
+    out += (m.baseFreeSpins ? "  RTP                  " : "  RTP without feature  ") + percent(f.rtp) + "\n";
     out += "    line wins          " + percent(f.lineRtp) + "\n";
-    if (m.baseFreeSpins) {
-        out += "    free spins         " + percent(f.freeSpinRtp) + "\n";
-    } else {
-        out += "    free spins           not simulated (this machine's own feature)\n";
-    }
-    out += "    bonus games        " + percent(f.bonusRtp) + "\n";
+    out += m.baseFreeSpins ? "    free spins         " + percent(f.freeSpinRtp) + "\n"
+                           : "    free spins         not simulated (this machine's own feature)\n";
+    out += m.bonusGames ? "    bonus games        " + percent(f.bonusRtp) + "\n"
+                        : "    bonus games        none on this machine\n";
     out += "  hit frequency        " + percent(f.hitFrequency) + "   " + oneIn(f.hitFrequency.value) + "\n";
     out += "  free-spin triggers   " + percent(f.freeSpinTriggers) + "   " + oneIn(f.freeSpinTriggers.value) +
            "\n";
-    out += "  bonus games          " + percent(f.bonusGames) + "   " + oneIn(f.bonusGames.value) +
-           format(", %.1f%% of them in free spins\n", 100 * f.bonusGamesInFreeSpinsShare);
-    if (f.series > 0) {
+    if (m.bonusGames) {
+        out += "  bonus games          " + percent(f.bonusGames) + "   " + oneIn(f.bonusGames.value) +
+               format(", %.1f%% of them in free spins\n", 100 * f.bonusGamesInFreeSpinsShare);
+    }
+    if (m.baseFreeSpins) {
         out +=
-            format("  free-spin series     %s series; %.2f spins (95%% CI %.2f to %.2f), %.2f retriggers\n",
+            format("  free-spin series     %s series; %.2f spins (95%% CI %.2f to %.2f), %.3f retriggers\n",
                    grouped(static_cast<std::int64_t>(f.series)).c_str(), f.seriesSpins.value,
                    f.seriesSpins.low, f.seriesSpins.high, f.retriggersPerSeries);
         out += format("                       win %.2f bets (95%% CI %.2f to %.2f)\n", f.seriesWin.value,
                       f.seriesWin.low, f.seriesWin.high);
     }
-    out += format("  largest win          %.1f bets (lines and free spins of one paid spin)\n", f.largestWin);
-    out += format(
-        "  bonus game values    chest %.2f, cards %.2f (perfect memory), wheel %.2f bets; %.2f a game\n",
-        f.chestValue, f.cardValue, f.wheelValue, f.bonusGameValue);
+    out += format("  largest win          %.1f bets (%s of one paid spin)\n", f.largestWin,
+                  m.baseFreeSpins ? "lines and free spins" : "lines");
+    if (m.bonusGames) {
+        out += format(
+            "  bonus game values    chest %.2f, cards %.2f (perfect memory), wheel %.2f bets; %.2f a game\n",
+            f.chestValue, f.cardValue, f.wheelValue, f.bonusGameValue);
+    }
     return out;
 }
 
 nlohmann::json Report::json(const RunResult& run) {
     const Figures f = figures(run);
     const MachineRules& m = run.machine;
-    nlohmann::json freeSpins = jsonOf(f.freeSpinRtp);
-    if (!m.baseFreeSpins) {
-        freeSpins = nullptr;
-    }
-    return {
+    nlohmann::json report{
         {"theme", m.theme},
         {"rows", m.rows},
         {"lines", m.lineCount},
@@ -140,31 +139,38 @@ nlohmann::json Report::json(const RunResult& run) {
         {"rtp",
          {{"total", jsonOf(f.rtp)},
           {"line_wins", jsonOf(f.lineRtp)},
-          {"free_spins", freeSpins},
-          {"bonus_games", jsonOf(f.bonusRtp)}}},
+          {"free_spins", m.baseFreeSpins ? jsonOf(f.freeSpinRtp) : nullptr},
+          {"bonus_games", m.bonusGames ? jsonOf(f.bonusRtp) : nullptr}}},
         {"hit_frequency", jsonOf(f.hitFrequency)},
         {"free_spin_trigger_frequency", jsonOf(f.freeSpinTriggers)},
-        {"bonus_games_per_paid_spin", jsonOf(f.bonusGames)},
-        {"bonus_games_in_free_spins_share", f.bonusGamesInFreeSpinsShare},
-        {"free_spin_series",
-         {{"count", f.series},
-          {"average_spins", jsonOf(f.seriesSpins)},
-          {"average_win_bets", jsonOf(f.seriesWin)},
-          {"retriggers_per_series", f.retriggersPerSeries}}},
         {"largest_win_bets", f.largestWin},
-        {"bonus_game_values_bets",
-         {{"chest_pick", f.chestValue},
-          {"card_pick", f.cardValue},
-          {"wheel", f.wheelValue},
-          {"per_bonus_game", f.bonusGameValue}}},
-        {"assumptions",
-         {"bonus games are valued at their expected prize: chest pick 1.5 bets, the machine-mode wheel the "
-          "mean "
-          "of its 12 segments",
-          "card pick: a player with perfect memory who turns an unseen card first, completes every pair it "
-          "can "
-          "and never turns a card known not to match",
-          m.baseFreeSpins ? "free spins: one whole reel Wild each spin, retriggers add spins"
-                          : "free spins: this machine's own feature is not simulated; triggers are counted"}},
+        {"assumptions", nlohmann::json::array()},
     };
+    if (m.baseFreeSpins) {
+        report["free_spin_series"] = {{"count", f.series},
+                                      {"average_spins", jsonOf(f.seriesSpins)},
+                                      {"average_win_bets", jsonOf(f.seriesWin)},
+                                      {"retriggers_per_series", f.retriggersPerSeries}};
+        report["assumptions"].push_back("free spins: one whole reel Wild each spin, retriggers add spins");
+    } else {
+        report["free_spin_series"] = nullptr;
+        report["assumptions"].push_back(
+            "free spins: this machine's own feature is not simulated; triggers are "
+            "counted and the largest win covers the paid spin's lines");
+    }
+    if (m.bonusGames) {
+        report["bonus_games_per_paid_spin"] = jsonOf(f.bonusGames);
+        report["bonus_games_in_free_spins_share"] = f.bonusGamesInFreeSpinsShare;
+        report["bonus_game_values_bets"] = {{"chest_pick", f.chestValue},
+                                            {"card_pick", f.cardValue},
+                                            {"wheel", f.wheelValue},
+                                            {"per_bonus_game", f.bonusGameValue}};
+        report["assumptions"].push_back(
+            "bonus games are valued at their expected prize: chest pick 1.5 bets, the "
+            "machine-mode wheel the mean of its 12 segments, not scaled by the bet");
+        report["assumptions"].push_back(
+            "card pick: a player with perfect memory who turns an unseen card first, "
+            "completes every pair it can and never turns a card known not to match");
+    }
+    return report;
 }

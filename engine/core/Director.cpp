@@ -123,10 +123,12 @@ void Director::mainLoop(double dt) {
     }
     ++frames_;
     inFrame_ = true;
+    if (!paused_) {
+        totalTime_ += dt; // everything in this frame happens at the frame's time
+    }
     applyPendingScene();
     eventDispatcher_->deliverQueuedTouches();
     if (!paused_) {
-        totalTime_ += dt;
         scheduler_->update(dt);
         actionManager_->update(dt);
     }

@@ -65,6 +65,18 @@ const TypeInfo& typeInfo(LayoutNodeType type) {
                          [&](const TypeInfo& info) { return info.type == type; });
 }
 
+// Types a loader can make without further input: the reader sets the rest through setters.
+bool takesCustomClass(LayoutNodeType type) {
+    return type == LayoutNodeType::Node || type == LayoutNodeType::Layer ||
+           type == LayoutNodeType::LayerColor || type == LayoutNodeType::Sprite ||
+           type == LayoutNodeType::Menu;
+}
+
+bool takesSize(LayoutNodeType type) {
+    return type != LayoutNodeType::Sprite && type != LayoutNodeType::Label &&
+           type != LayoutNodeType::LabelAtlas && type != LayoutNodeType::MenuItemImage;
+}
+
 template <typename Keys> bool contains(const Keys& keys, std::string_view key) {
     return std::find(std::begin(keys), std::end(keys), key) != std::end(keys);
 }
@@ -175,6 +187,13 @@ private:
         if (node.type != LayoutNodeType::MenuItemImage && inMenu)
             fault(where, "a Menu holds only MenuItemImage children");
 
+        if (object.contains("class") && !takesCustomClass(node.type))
+            fault(where,
+                  "a " + std::string(typeInfo(node.type).name) +
+                      " cannot have a custom class (only a Node, Layer, LayerColor, Sprite or Menu can)");
+        if (object.contains("size") && !takesSize(node.type))
+            fault(where,
+                  "a " + std::string(typeInfo(node.type).name) + " takes its size from its picture or text");
         readCommonProperties(object, where, node);
         readOwnProperties(object, where, node);
         if (object.contains("tracks"))

@@ -1,13 +1,13 @@
 #include "engine/storage/UserDefault.h"
 
 #include "engine/core/Log.h"
+#include "engine/files/FileUtils.h"
 
 #include <sqlite3.h>
 
 #include <charconv>
 #include <climits>
 #include <cmath>
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -123,15 +123,10 @@ std::unique_ptr<UserDefault>& sharedStore() {
 }
 } // namespace
 
-// Replaced by the writable path of FileUtils once it lands.
-std::string defaultDatabasePath() {
-    const char* home = std::getenv("HOME");
-    return std::string(home ? home : ".") + "/.local/share/slot/" + std::string(UserDefault::kFileName);
-}
-
 UserDefault& UserDefault::shared() {
     if (!sharedStore())
-        sharedStore() = std::make_unique<UserDefault>(defaultDatabasePath());
+        sharedStore() = std::make_unique<UserDefault>(FileUtils::getInstance().getWritablePath() +
+                                                      std::string(kFileName));
     return *sharedStore();
 }
 

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -257,6 +258,27 @@ TEST(SymbolArtTest, SamePixelsEveryRun) {
         for (const char* symbol : {"4", "9", "Wild", "Scatter"})
             EXPECT_EQ(render(theme, symbol, 1).pixels, render(theme, symbol, 1).pixels)
                 << theme << " " << symbol;
+}
+
+// The asset pipeline draws themes on several threads at once.
+TEST(SymbolArtTest, ThreadsDrawTheSamePixels) {
+    std::vector<std::vector<Image>> serial(kThemes.size()), parallel(kThemes.size());
+    auto drawTheme = [](const std::string& theme, std::vector<Image>& out) {
+        for (const std::string& symbol : art::symbolNames(theme))
+            out.push_back(render(theme, symbol, art::symbolFrameCount(theme, symbol) - 1));
+    };
+    for (size_t i = 0; i < kThemes.size(); ++i)
+        drawTheme(kThemes[i], serial[i]);
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < kThemes.size(); ++i)
+        threads.emplace_back(drawTheme, std::cref(kThemes[i]), std::ref(parallel[i]));
+    for (std::thread& t : threads)
+        t.join();
+    for (size_t i = 0; i < kThemes.size(); ++i) {
+        ASSERT_EQ(parallel[i].size(), serial[i].size()) << kThemes[i];
+        for (size_t j = 0; j < serial[i].size(); ++j)
+            EXPECT_EQ(parallel[i][j].pixels, serial[i][j].pixels) << kThemes[i] << " symbol " << j;
+    }
 }
 
 // At twice the density the picture is the same one, twice as sharp: the same

@@ -1,13 +1,13 @@
 #include "Classes/Download/ZipArchive.h"
 #include "Classes/Download/ZipArchiveListener.h"
 #include "tests/download/ScratchFolder.h"
+#include "tests/download/TestFiles.h"
 #include "tools/packgen/ZipWriter.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,15 +30,6 @@ bool writeZip(const std::string& path, const std::vector<Entry>& entries) {
             return false;
     }
     return zip.close();
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 // Every path under `root`, relative to it.
@@ -189,10 +180,8 @@ TEST_F(ZipArchiveTest, PathsUpTo511BytesAreWrittenLongerOnesRefused) {
 }
 
 TEST_F(ZipArchiveTest, DamagedEntryIsCountedAndLeavesNoFileTheOthersLand) {
-    const std::string marker(4000, 'M'); // stored deflated as one run we can find and spoil
-    std::string random;
-    for (unsigned i = 0, x = 12345; i < 4000; ++i, x = x * 1103515245 + 12345)
-        random += static_cast<char>(x >> 16);
+    const std::string marker(4000, 'M');
+    const std::string random = noise(4000, 3);
     ASSERT_TRUE(writeZip(
         zip, {{"Level_Circus/", ""}, {"Level_Circus/noise.bin", random}, {"Level_Circus/ok.txt", marker}}));
     std::string bytes = readFile(zip);
@@ -207,6 +196,30 @@ TEST_F(ZipArchiveTest, DamagedEntryIsCountedAndLeavesNoFileTheOthersLand) {
     EXPECT_FALSE(fs::exists(out + "Level_Circus/noise.bin"));
     EXPECT_EQ(readFile(out + "Level_Circus/ok.txt"), marker);
     EXPECT_FALSE(listener.errors.empty());
+}
+
+TEST_F(ZipArchiveTest, EntryThatCannotBeOpenedStopsTheWalkAndCountsTheRest) {
+    ASSERT_TRUE(writeZip(zip, {{"Level_Circus/", ""},
+                               {"Level_Circus/a.png", "A"},
+                               {"Level_Circus/lzma.png", "B"},
+                               {"Level_Circus/c.png", "C"}}));
+    // Mark the third entry as compressed with a method minizip cannot read
+    // (14, LZMA) in both its local and its central header.
+    std::string bytes = readFile(zip);
+    const std::string name = "Level_Circus/lzma.png";
+    const std::size_t local = bytes.find(name);
+    const std::size_t central = bytes.find(name, local + 1);
+    ASSERT_EQ(bytes.compare(local - 30, 4, "PK\x03\x04"), 0);
+    ASSERT_EQ(bytes.compare(central - 46, 4, "PK\x01\x02"), 0);
+    bytes[local - 30 + 8] = 14;
+    bytes[central - 46 + 10] = 14;
+    writeFile(zip, bytes);
+
+    ASSERT_TRUE(unpack(zip));
+    EXPECT_FALSE(unpacked);
+    EXPECT_EQ(archive.unwrittenEntryCount(), 2) << "the unreadable entry and the one after it";
+    EXPECT_EQ(readFile(out + "Level_Circus/a.png"), "A");
+    EXPECT_FALSE(fs::exists(out + "Level_Circus/c.png"));
 }
 
 TEST_F(ZipArchiveTest, WhatIsNotAZipDoesNotOpen) {

@@ -40,14 +40,30 @@ struct EndValueCase {
 // Every action lands exactly on its end value, whatever rounding the frame steps carry.
 TEST_F(ActionTest, EndsExactlyOnEndValues) {
     const std::vector<EndValueCase> cases = {
-        {"MoveTo", [] { return MoveTo::create(0.7f, {0.3f, 123.456f}); }, [](Node* n) { n->setPosition(0.1f, 7.7f); },
+        {"MoveTo",
+         [] {
+             return MoveTo::create(0.7f, {0.3f, 123.456f});
+         },
+         [](Node* n) { n->setPosition(0.1f, 7.7f); },
          [](const Node* n) { EXPECT_EQ(n->getPosition(), Vec2(0.3f, 123.456f)); }},
-        {"MoveBy", [] { return MoveBy::create(0.35f, {10, -20}); }, [](Node* n) { n->setPosition(5, 5); },
+        {"MoveBy",
+         [] {
+             return MoveBy::create(0.35f, {10, -20});
+         },
+         [](Node* n) { n->setPosition(5, 5); },
          [](const Node* n) { EXPECT_EQ(n->getPosition(), Vec2(15, -15)); }},
-        {"BezierTo", [] { return BezierTo::create(0.9f, {{100, 300}, {200, -50}, {0.7f, 33.3f}}); },
-         [](Node* n) { n->setPosition(3.3f, 1.1f); }, [](const Node* n) { EXPECT_EQ(n->getPosition(), Vec2(0.7f, 33.3f)); }},
-        {"BezierBy", [] { return BezierBy::create(0.5f, {{10, 30}, {20, 40}, {50, 60}}); },
-         [](Node* n) { n->setPosition(1, 2); }, [](const Node* n) { EXPECT_EQ(n->getPosition(), Vec2(51, 62)); }},
+        {"BezierTo",
+         [] {
+             return BezierTo::create(0.9f, {{100, 300}, {200, -50}, {0.7f, 33.3f}});
+         },
+         [](Node* n) { n->setPosition(3.3f, 1.1f); },
+         [](const Node* n) { EXPECT_EQ(n->getPosition(), Vec2(0.7f, 33.3f)); }},
+        {"BezierBy",
+         [] {
+             return BezierBy::create(0.5f, {{10, 30}, {20, 40}, {50, 60}});
+         },
+         [](Node* n) { n->setPosition(1, 2); },
+         [](const Node* n) { EXPECT_EQ(n->getPosition(), Vec2(51, 62)); }},
         {"ScaleTo", [] { return ScaleTo::create(0.3f, 0.1f, 1.7f); }, [](Node* n) { n->setScale(0.3f); },
          [](const Node* n) {
              EXPECT_EQ(n->getScaleX(), 0.1f);
@@ -61,17 +77,24 @@ TEST_F(ActionTest, EndsExactlyOnEndValues) {
          [](const Node* n) { EXPECT_EQ(n->getRotation(), 35.0f); }},
         {"FadeTo", [] { return FadeTo::create(0.2f, 77); }, [](Node* n) { n->setOpacity(250); },
          [](const Node* n) { EXPECT_EQ(n->getOpacity(), 77); }},
-        {"FadeOut", [] { return FadeOut::create(0.2f); }, [](Node*) {}, [](const Node* n) { EXPECT_EQ(n->getOpacity(), 0); }},
-        {"EaseInOut", [] { return EaseInOut::create(MoveTo::create(0.4f, {99.9f, 0.1f}), 2); }, [](Node*) {},
-         [](const Node* n) { EXPECT_EQ(n->getPosition(), Vec2(99.9f, 0.1f)); }},
+        {"FadeOut", [] { return FadeOut::create(0.2f); }, [](Node*) {},
+         [](const Node* n) { EXPECT_EQ(n->getOpacity(), 0); }},
+        {"EaseInOut",
+         [] {
+             return EaseInOut::create(MoveTo::create(0.4f, {99.9f, 0.1f}), 2);
+         },
+         [](Node*) {}, [](const Node* n) { EXPECT_EQ(n->getPosition(), Vec2(99.9f, 0.1f)); }},
         {"EaseIn", [] { return EaseIn::create(ScaleTo::create(0.4f, 1.3f), 0.6f); }, [](Node*) {},
          [](const Node* n) { EXPECT_EQ(n->getScale(), 1.3f); }},
         {"EaseOut", [] { return EaseOut::create(RotateTo::create(0.4f, 270), 0.4f); }, [](Node*) {},
          [](const Node* n) { EXPECT_EQ(n->getRotation(), 270.0f); }},
         {"OrbitCamera", [] { return OrbitCamera::create(0.25f, 1, 0, 270, 90, 0, 0); }, [](Node*) {},
          [](const Node* n) { EXPECT_EQ(n->getRotationY(), 360.0f); }},
-        {"Repeat", [] { return Repeat::create(MoveBy::create(0.1f, {1.5f, 0}), 3); }, [](Node*) {},
-         [](const Node* n) { EXPECT_EQ(n->getPosition(), Vec2(4.5f, 0)); }},
+        {"Repeat",
+         [] {
+             return Repeat::create(MoveBy::create(0.1f, {1.5f, 0}), 3);
+         },
+         [](Node*) {}, [](const Node* n) { EXPECT_EQ(n->getPosition(), Vec2(4.5f, 0)); }},
     };
     for (const EndValueCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,7 +134,7 @@ TEST_F(ActionTest, SequenceAndSpawnComposeTimingExactly) {
     const double start = Director::getInstance()->getTotalTime();
 
     harness.advance(0.1);
-    EXPECT_EQ(node->getScale(), 2.0f);         // the spawn's shorter child is done
+    EXPECT_EQ(node->getScale(), 2.0f);          // the spawn's shorter child is done
     EXPECT_NEAR(node->getPositionX(), 5, 1e-4); // the longer one half way
     harness.advance(0.4);
 
@@ -198,7 +221,8 @@ TEST_F(ActionTest, EasingShapesProgressButKeepsEnds) {
 TEST_F(ActionTest, RepeatForeverDoesNotDrift) {
     Node* node = addNode();
     int rounds = 0;
-    node->runAction(RepeatForever::create(Sequence::create({DelayTime::create(0.07f), CallFunc::create([&] { ++rounds; })})));
+    node->runAction(RepeatForever::create(
+        Sequence::create({DelayTime::create(0.07f), CallFunc::create([&] { ++rounds; })})));
     harness.advance(7.0); // 420 frames; 100 rounds of 0.07 s
     EXPECT_EQ(rounds, 100);
 }
@@ -256,7 +280,8 @@ TEST_F(ActionTest, RemoveSelfTakesTheNodeOutAtItsMoment) {
 }
 
 TEST_F(ActionTest, AnimateShowsEachFrameForItsDelayAndRestartsForever) {
-    auto* texture = TextureCache::getInstance().addTexture("coins", 50, 10, std::vector<std::uint8_t>(50 * 10 * 4));
+    auto* texture =
+        TextureCache::getInstance().addTexture("coins", 50, 10, std::vector<std::uint8_t>(50 * 10 * 4));
     std::vector<SpriteFrame*> frames;
     for (int i = 0; i < 5; ++i) {
         frames.push_back(SpriteFrame::create(texture, Rect(static_cast<float>(i) * 10, 0, 10, 10)));

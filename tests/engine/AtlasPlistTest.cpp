@@ -1,5 +1,7 @@
 #include "engine/formats/AtlasPlist.h"
 
+#include "tests/support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 using eng::AtlasData;
@@ -143,9 +145,14 @@ TEST(AtlasPlistTest, RefusesBadSheets) {
         {"number that is not one", plist("<key>frames</key><integer>12abc</integer>")},
         {"too deep", "<plist>" + deep + "</plist>"},
     };
+    slot::test::LogCapture log;
+    log.silence("bad.plist: ");
     for (const auto& [what, bytes] : cases) {
         SCOPED_TRACE(what);
+        log.clear();
         EXPECT_FALSE(parseAtlasPlist("bad.plist", bytes));
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.count(eng::LogLevel::Error, "bad.plist: "), 1);
     }
 }
 

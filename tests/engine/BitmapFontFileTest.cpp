@@ -1,5 +1,7 @@
 #include "engine/formats/BitmapFontFile.h"
 
+#include "tests/support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 using eng::BitmapFontData;
@@ -78,9 +80,14 @@ TEST(BitmapFontFileTest, RefusesBadFonts) {
         {"char twice", common + page + glyph + glyph},
         {"kerning without second", common + page + glyph + "kerning first=65 amount=1\n"},
     };
+    slot::test::LogCapture log;
+    log.silence("bad.fnt: ");
     for (const auto& [what, bytes] : cases) {
         SCOPED_TRACE(what);
+        log.clear();
         EXPECT_FALSE(parseBitmapFont("bad.fnt", bytes));
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.count(eng::LogLevel::Error, "bad.fnt: "), 1);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/formats/LayoutDocument.h"
 
+#include "tests/support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 using eng::LayoutDocument;
@@ -149,6 +151,8 @@ TEST(LayoutDocumentTest, RefusesDocumentsThatBreakTheFormat) {
         {"item outside a menu", withRoot(R"({"type": "MenuItemImage", "normal": "a.png"})")},
         {"sprite inside a menu", withRoot(R"({"type": "Menu", "children": [{"type": "Sprite"}]})")},
         {"particles without file", withRoot(R"({"type": "ParticleSystem"})")},
+        {"custom class on a label", withRoot(R"({"type": "Label", "class": "x", "font": "a.fnt"})")},
+        {"size of a sprite", withRoot(R"({"type": "Sprite", "size": [4, 4]})")},
         {"too deep", withRoot(deep)},
         {"track of a missing timeline", withRoot(R"({"type": "Node", "tracks": {"x": {"scale": [{"time": 0,
                                                     "value": 1}]}}})")},
@@ -181,10 +185,26 @@ TEST(LayoutDocumentTest, RefusesDocumentsThatBreakTheFormat) {
                                                "callbacks": [{"time": 0}]}])")},
         {"invalid UTF-8", withRoot("{\"type\": \"Node\", \"name\": \"\xff\"}")},
     };
+    slot::test::LogCapture log;
+    log.silence("Bad.layout.json: ");
     for (const auto& [what, bytes] : cases) {
         SCOPED_TRACE(what);
+        log.clear();
         EXPECT_FALSE(parseLayoutDocument("Bad.layout.json", bytes));
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.count(eng::LogLevel::Error, "Bad.layout.json: "), 1);
     }
+}
+
+TEST(LayoutDocumentTest, FaultsSayWhereInTheFileTheyAre) {
+    slot::test::LogCapture log;
+    log.silence("Deep.layout.json");
+    const char* document = R"({"format": "slot-layout", "version": 1,
+        "root": {"type": "Node", "children": [{"type": "Node"}, {"type": "Sprite", "opacity": 256}]}})";
+    EXPECT_FALSE(parseLayoutDocument("Deep.layout.json", document));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].tag, "formats");
+    EXPECT_EQ(log.lines()[0].message, "Deep.layout.json: root.children[1].opacity: must lie within 0 to 255");
 }
 
 TEST(LayoutDocumentTest, AcceptsTheSmallestDocument) {

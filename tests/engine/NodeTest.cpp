@@ -149,7 +149,8 @@ TEST_F(NodeTest, ConvertsBetweenNodeAndWorldSpace) {
 
 // A card turning about the vertical axis: its width shrinks by cos(angle), mirrored past 90 degrees.
 TEST_F(NodeTest, TurningAboutTheVerticalAxisForeshortensAndMirrors) {
-    auto* texture = TextureCache::getInstance().addTexture("card", 8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255));
+    auto* texture =
+        TextureCache::getInstance().addTexture("card", 8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255));
     Sprite* card = Sprite::createWithTexture(texture);
     card->setContentSize({100, 140});
     card->setPosition(500, 300);
@@ -164,7 +165,7 @@ TEST_F(NodeTest, TurningAboutTheVerticalAxisForeshortensAndMirrors) {
         harness.step();
         const auto& v = Director::getInstance()->getDrawList().vertices();
         ASSERT_EQ(v.size(), 4u);
-        EXPECT_NEAR(v[1].position.x - v[0].position.x, c.width, 1e-3); // bottom-right minus bottom-left
+        EXPECT_NEAR(v[1].position.x - v[0].position.x, c.width, 1e-3);   // bottom-right minus bottom-left
         EXPECT_NEAR((v[0].position.x + v[1].position.x) / 2, 500, 1e-3); // turns about its centre
     }
 }
@@ -173,7 +174,8 @@ TEST_F(NodeTest, EnterAndExitCallBacksRunInTreeOrder) {
     Witness* parent = Witness::create(&log, "parent");
     parent->addChild(Witness::create(&log, "child"));
     scene->addChild(parent);
-    EXPECT_EQ(log, (std::vector<std::string>{"child enter", "parent enter", "child entered", "parent entered"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"child enter", "parent enter", "child entered", "parent entered"}));
     log.clear();
     parent->removeFromParent();
     harness.step(); // both were created this frame: the pool still holds them

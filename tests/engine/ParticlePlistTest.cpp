@@ -1,5 +1,7 @@
 #include "engine/formats/ParticlePlist.h"
 
+#include "tests/support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 using eng::parseParticlePlist;
@@ -84,9 +86,14 @@ TEST(ParticlePlistTest, RefusesBadEmitters) {
         {"embedded texture only", particles(max + "<key>textureImageData</key><string>H4sI</string>")},
         {"number beyond float", particles(max + real("speed", 1e300) + kTexture)},
     };
+    slot::test::LogCapture log;
+    log.silence("bad.plist: ");
     for (const auto& [what, bytes] : cases) {
         SCOPED_TRACE(what);
+        log.clear();
         EXPECT_FALSE(parseParticlePlist("bad.plist", bytes));
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.count(eng::LogLevel::Error, "bad.plist: "), 1);
     }
 }
 

@@ -1,6 +1,6 @@
+#include "engine/core/Scheduler.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Scheduler.h"
 #include "tests/support/EngineHarness.h"
 
 #include <gtest/gtest.h>

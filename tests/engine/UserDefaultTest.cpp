@@ -1,5 +1,7 @@
 #include "engine/storage/UserDefault.h"
 
+#include "tests/support/LogCapture.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -46,6 +48,7 @@ protected:
         return bytes.str();
     }
 
+    slot::test::LogCapture log_;
     fs::path folder_;
     std::string path_;
 };
@@ -167,12 +170,16 @@ TEST_F(UserDefaultTest, UnreadableDatabaseIsSetAsideAndTheStoreStartsEmpty) {
         {"foreign schema", foreignSchema},
         {"truncated", truncated},
     };
+    log_.silence("cannot read the store");
     for (const auto& [what, damage] : cases) {
         SCOPED_TRACE(what);
         damage(path_);
         std::string damaged = readFile(path_);
+        log_.clear();
         {
             UserDefault store(path_);
+            EXPECT_EQ(log_.count(eng::LogLevel::Error, path_ + " ("), 1);
+            EXPECT_EQ(log_.count(eng::LogLevel::Error, "moved it to " + path_ + ".corrupt-"), 1);
             EXPECT_TRUE(store.isPersistent());
             EXPECT_FALSE(store.has("key1"));
             store.setInteger("kLevel", 4);
@@ -189,8 +196,10 @@ TEST_F(UserDefaultTest, UnreadableDatabaseIsSetAsideAndTheStoreStartsEmpty) {
 
 TEST_F(UserDefaultTest, WithoutAUsableFolderValuesLastForTheRun) {
     writeFile(folder_ / "blocker", "a file where a folder should be");
+    log_.silence("keeping values in memory");
     UserDefault store((folder_ / "blocker" / "UserDefault.sqlite").string());
     EXPECT_FALSE(store.isPersistent());
+    EXPECT_EQ(log_.count(eng::LogLevel::Error, "keeping values in memory for this run only"), 1);
     store.setInteger("kLevel", 3);
     store.flush();
     EXPECT_EQ(store.getInteger("kLevel"), 3);

@@ -8,7 +8,6 @@
 namespace art {
 namespace {
 
-constexpr double kTau = 6.283185307179586;
 constexpr Rgb kInk = hex(0x2a0b14);
 constexpr Rgb kRed = hex(0xe3202a);
 constexpr Rgb kWhite = hex(0xfff8ef);
@@ -268,7 +267,6 @@ void tent(cairo_t* cr, const ThemeArt&) {
 
 const ThemeArt& theme() {
     static const ThemeArt t{
-        "Circus",
         {kInk,
          {hex(0x2a6ef0), hex(0x2bb34a), hex(0xa43ad9), hex(0xe52b2b), hex(0xffb000)},
          hex(0xfff4e8),

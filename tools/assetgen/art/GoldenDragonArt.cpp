@@ -8,7 +8,6 @@
 namespace art {
 namespace {
 
-constexpr double kTau = 6.283185307179586;
 constexpr Rgb kInk = hex(0x3a0606);
 constexpr Rgb kRed = hex(0xd81e22);
 constexpr Rgb kJade = hex(0x19a865);
@@ -64,8 +63,8 @@ void lantern(cairo_t* cr, const ThemeArt&) {
 void koi(cairo_t* cr, const ThemeArt&) {
     const Ink ink{kInk, 4.5};
     cairo_save(cr);
-    cairo_translate(cr, 96, 100);
-    cairo_scale(cr, 0.86, 0.86);
+    cairo_translate(cr, 94, 98);
+    cairo_scale(cr, 0.98, 0.98);
     cairo_rotate(cr, -0.38);
     // Tail fan.
     cairo_move_to(cr, 40, -4);
@@ -330,13 +329,20 @@ void dragonHead(cairo_t* cr, const ThemeArt&) {
     cairo_curve_to(cr, 56, 148, 52, 132, 60, 118);
     cairo_close_path(cr);
     solid(cr, hex(0xf23a2a), ink, 0.45);
+    // The snout ridge rising between the eyes to a bulbous golden nose.
+    cairo_move_to(cr, 90, 84);
+    cairo_curve_to(cr, 94, 96, 106, 96, 110, 84);
+    cairo_line_to(cr, 114, 112);
+    cairo_line_to(cr, 86, 112);
+    cairo_close_path(cr);
+    solid(cr, hex(0xf23a2a), {kInk, 3}, 0.3);
     for (int side = -1; side <= 1; side += 2) {
-        cairo_arc(cr, 100 + side * 17, 128, 7, side < 0 ? 0.3 : kTau / 2 - 0.3 - kTau * 0.75,
-                  side < 0 ? 0.3 + kTau * 0.75 : kTau / 2 - 0.3);
-        line(cr, kInk, 6);
-        cairo_arc(cr, 100 + side * 17, 128, 7, side < 0 ? 0.3 : kTau / 2 - 0.3 - kTau * 0.75,
-                  side < 0 ? 0.3 + kTau * 0.75 : kTau / 2 - 0.3);
-        line(cr, hex(0xffd23a), 3);
+        cairo_arc(cr, 100 + side * 15, 120, 14, 0, kTau);
+        metal(cr, Metal::Gold, {kInk, 3.5}, 0.45);
+        ellipse(cr, 100 + side * 16, 126, 5.5, 4);
+        flat(cr, kInk);
+    }
+    for (int side = -1; side <= 1; side += 2) {
         // Golden whiskers curling out.
         cairo_move_to(cr, 100 + side * 42, 132);
         cairo_curve_to(cr, 100 + side * 70, 136, 100 + side * 84, 156, 100 + side * 70, 170);
@@ -371,7 +377,6 @@ void pearl(cairo_t* cr, const ThemeArt&) {
 
 const ThemeArt& theme() {
     static const ThemeArt t{
-        "GoldenDragon_v2",
         {kInk,
          {hex(0x1bb36d), hex(0x2c7ee0), hex(0x9d3bd8), hex(0xe3262b), hex(0xf7a80d)},
          hex(0xffc21a),

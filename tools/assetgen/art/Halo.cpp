@@ -1,5 +1,6 @@
 #include "tools/assetgen/art/Halo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>

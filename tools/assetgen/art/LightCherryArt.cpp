@@ -10,7 +10,6 @@
 namespace art {
 namespace {
 
-constexpr double kTau = 6.283185307179586;
 constexpr Rgb kInk = hex(0x1b0630);
 constexpr Rgb kMagenta = hex(0xff2fd0);
 constexpr Rgb kCherry = hex(0xe8142e);
@@ -149,7 +148,7 @@ void cherries(cairo_t* cr, const ThemeArt&) {
     cherryPair(cr, 100, 96, 1.05);
 }
 
-void diamond(cairo_t* cr, const ThemeArt&) {
+void paintDiamond(cairo_t* cr) {
     cairo_move_to(cr, 40, 60);
     cairo_line_to(cr, 160, 60);
     cairo_line_to(cr, 190, 90);
@@ -165,6 +164,10 @@ void diamond(cairo_t* cr, const ThemeArt&) {
     cairo_line_to(cr, 140, 90);
     cairo_line_to(cr, 130, 60);
     line(cr, hex(0x1060a0), 6);
+}
+
+void diamond(cairo_t* cr, const ThemeArt&) {
+    paintDiamond(cr);
 }
 
 // The ring of a glowing coin: `metal` rim, face of colour `face`.
@@ -207,7 +210,7 @@ void coinSpecial(cairo_t* cr, int kind, int frame) {
         cairo_save(cr);
         cairo_translate(cr, 66, 42);
         cairo_scale(cr, 0.34, 0.34);
-        diamond(cr, ThemeArt{});
+        paintDiamond(cr);
         cairo_restore(cr);
     }
     plateSlot(cr);
@@ -228,7 +231,7 @@ void valuePlate(cairo_t* cr, double designHeight) {
 void jackpot(cairo_t* cr, int tier, int frame) {
     static const char* const kWords[4] = {"MINI", "MINOR", "MAJOR", "GRAND"};
     const Metal rims[4] = {Metal::Bronze, Metal::Silver, Metal::Gold, Metal::Gold};
-    const Rgb faces[4] = {hex(0xc8703a), hex(0xb8c4d4), hex(0xffc62a), hex(0xe0102e)};
+    const Rgb faces[4] = {hex(0xe8874a), hex(0xc4d0e0), hex(0xffc62a), hex(0xe0102e)};
     const double pulse = 0.7 + 0.3 * frame / (kSpecialFrames - 1);
     rays(cr, 100, 86, 98, 12, 0.3 + frame * 0.08, lighten(faces[tier], 0.4), 0.6 * pulse);
     coin(cr, 100, 86, 76, rims[tier], faces[tier], pulse);
@@ -260,7 +263,6 @@ void jackpot(cairo_t* cr, int tier, int frame) {
 
 const ThemeArt& theme() {
     static const ThemeArt t{
-        "LightCherry",
         {kInk,
          {hex(0x1fa2ff), hex(0x2ee06a), kMagenta, hex(0xff2a4a), hex(0xffd21a)},
          hex(0xd0d8e4),

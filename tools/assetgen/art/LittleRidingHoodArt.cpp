@@ -8,7 +8,6 @@
 namespace art {
 namespace {
 
-constexpr double kTau = 6.283185307179586;
 constexpr Rgb kInk = hex(0x2a1010);
 constexpr Rgb kRed = hex(0xd8262f);
 constexpr Rgb kForest = hex(0x2f8a42);
@@ -289,7 +288,6 @@ void apple(cairo_t* cr, const ThemeArt&) {
 
 const ThemeArt& theme() {
     static const ThemeArt t{
-        "LittleRidingHood",
         {kInk,
          {hex(0xf08a24), hex(0x3b6fd8), hex(0x9b46c9), kRed, hex(0xf6b21a)},
          hex(0x2f8a42),

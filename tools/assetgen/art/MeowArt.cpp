@@ -8,7 +8,6 @@
 namespace art {
 namespace {
 
-constexpr double kTau = 6.283185307179586;
 constexpr Rgb kInk = hex(0x3a1c0c);
 constexpr Rgb kOrange = hex(0xf7891f);
 constexpr Rgb kCream = hex(0xfff1d6);
@@ -268,7 +267,6 @@ void paw(cairo_t* cr, const ThemeArt&) {
 
 const ThemeArt& theme() {
     static const ThemeArt t{
-        "Meow",
         {kInk,
          {kTeal, hex(0x3a78e0), hex(0xea4c89), hex(0x8a4ad8), hex(0xffb21c)},
          hex(0xf7891f),

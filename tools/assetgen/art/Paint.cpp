@@ -8,7 +8,6 @@ namespace art {
 namespace {
 
 constexpr Rgb kWhite{1, 1, 1};
-constexpr double kTau = 6.283185307179586;
 
 struct Stop {
     double offset;
@@ -23,10 +22,6 @@ constexpr Stop kSilver[] = {{0.0, 0xffffff},  {0.2, 0xe6ecf3},  {0.46, 0xa3b0be}
                             {0.56, 0x6f7c8b}, {0.78, 0xdce3ea}, {1.0, 0x56606d}};
 constexpr Stop kBronze[] = {{0.0, 0xffe3c4},  {0.2, 0xf0a566},  {0.46, 0xc26f31},
                             {0.56, 0x853f14}, {0.78, 0xe39553}, {1.0, 0x62300c}};
-
-void pathExtents(cairo_t* cr, double& x0, double& y0, double& x1, double& y1) {
-    cairo_path_extents(cr, &x0, &y0, &x1, &y1);
-}
 
 void selectFace(cairo_t* cr, Face face) {
     cairo_set_font_face(cr, boldFace(face));
@@ -83,7 +78,7 @@ void fluff(cairo_t* cr, double cx, double cy, double r, int bumps, double bump, 
 
 void fillWith(cairo_t* cr, cairo_pattern_t* fill, Ink ink, double gloss) {
     double x0, y0, x1, y1;
-    pathExtents(cr, x0, y0, x1, y1);
+    cairo_path_extents(cr, &x0, &y0, &x1, &y1);
     cairo_save(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     if (ink.width > 0) {
@@ -110,7 +105,7 @@ void fillWith(cairo_t* cr, cairo_pattern_t* fill, Ink ink, double gloss) {
 
 void solid(cairo_t* cr, Rgb base, Ink ink, double gloss) {
     double x0, y0, x1, y1;
-    pathExtents(cr, x0, y0, x1, y1);
+    cairo_path_extents(cr, &x0, &y0, &x1, &y1);
     const double w = x1 - x0, h = y1 - y0;
     cairo_pattern_t* p = cairo_pattern_create_radial(x0 + w * 0.34, y0 + h * 0.28, 0, x0 + w * 0.34,
                                                      y0 + h * 0.28, std::max(w, h));
@@ -142,7 +137,7 @@ cairo_pattern_t* sheenRamp(Rgb c, double y0, double y1) {
 
 void metal(cairo_t* cr, Metal m, Ink ink, double gloss) {
     double x0, y0, x1, y1;
-    pathExtents(cr, x0, y0, x1, y1);
+    cairo_path_extents(cr, &x0, &y0, &x1, &y1);
     cairo_pattern_t* p = metalRamp(m, y0, y1);
     fillWith(cr, p, ink, gloss);
     cairo_pattern_destroy(p);
@@ -267,7 +262,7 @@ void textPath(cairo_t* cr, std::string_view text, Face face, double size, double
 
 void letters(cairo_t* cr, cairo_pattern_t* fill, Ink ink) {
     double x0, y0, x1, y1;
-    pathExtents(cr, x0, y0, x1, y1);
+    cairo_path_extents(cr, &x0, &y0, &x1, &y1);
     cairo_save(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     setColor(cr, ink.color);

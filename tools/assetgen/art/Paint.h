@@ -13,6 +13,8 @@
 
 namespace art {
 
+constexpr double kTau = 6.283185307179586; // a full turn, radians
+
 // The outline drawn around a shape: `width` lies wholly outside the shape.
 struct Ink {
     Rgb color;

@@ -8,7 +8,6 @@
 namespace art {
 namespace {
 
-constexpr double kTau = 6.283185307179586;
 constexpr Rgb kInk = hex(0x0f1838);
 constexpr Rgb kLapis = hex(0x2550c8);
 constexpr Rgb kTurquoise = hex(0x19b6c4);
@@ -264,7 +263,6 @@ void wingedSun(cairo_t* cr, const ThemeArt&) {
 
 const ThemeArt& theme() {
     static const ThemeArt t{
-        "Pharaoh",
         {kInk,
          {kTurquoise, hex(0x1aa860), hex(0x8b3fd6), kCarnelian, hex(0xf5b212)},
          hex(0x2550c8),

@@ -3,9 +3,6 @@
 #include <cmath>
 
 namespace art {
-namespace {
-constexpr double kTau = 6.283185307179586;
-}
 
 void paintChest(cairo_t* cr, Rgb body, Metal trim, Rgb ink) {
     const Ink outline{ink, 4.5};

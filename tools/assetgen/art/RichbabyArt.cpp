@@ -9,7 +9,6 @@
 namespace art {
 namespace {
 
-constexpr double kTau = 6.283185307179586;
 constexpr Rgb kInk = hex(0x4a1f45);
 constexpr Rgb kPink = hex(0xf46aa8);
 constexpr Rgb kBlue = hex(0x3d9be6);
@@ -278,7 +277,6 @@ ThemeArt withPanel(ThemeArt t, Rgb panel, Rgb banner) {
 
 const ThemeArt& theme() {
     static const ThemeArt t{
-        "Richbaby",
         {kInk,
          {hex(0x3a9ef0), hex(0x22b888), hex(0xf04c94), hex(0x8a58e0), hex(0xffb020)},
          hex(0xffcf4a),

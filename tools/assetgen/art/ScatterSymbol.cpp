@@ -6,7 +6,6 @@
 namespace art {
 namespace {
 
-constexpr double kTau = 6.283185307179586;
 constexpr int kRays = 12;
 constexpr double kCx = 100, kCy = 84;
 

@@ -8,7 +8,6 @@
 namespace art {
 namespace {
 
-constexpr double kTau = 6.283185307179586;
 constexpr Rgb kInk = hex(0x1c2408);
 constexpr Rgb kLeaf = hex(0x3fae2a);
 constexpr Rgb kJungle = hex(0x1d6a26);
@@ -166,7 +165,7 @@ void leopard(cairo_t* cr, const ThemeArt&) {
 }
 
 void gorilla(cairo_t* cr, const ThemeArt&) {
-    const Rgb fur = hex(0x3c3a44), face = hex(0x8e8494);
+    const Rgb fur = hex(0x2a2830), face = hex(0x857890);
     // Shoulders.
     cairo_move_to(cr, 14, 188);
     cairo_curve_to(cr, 18, 140, 50, 126, 100, 126);
@@ -304,7 +303,6 @@ void monstera(cairo_t* cr, const ThemeArt&) {
 
 const ThemeArt& theme() {
     static const ThemeArt t{
-        "Tarzan",
         {kInk,
          {hex(0x5cc42b), hex(0x2f8de0), hex(0x9a48cf), hex(0xd9382a), hex(0xffc21a)},
          hex(0xa0602a),

@@ -3,7 +3,7 @@
 // star, the tall Wild) combine them, so every theme reads as one family.
 //
 // Every painter draws into the 200 x 200 design square (y down) and keeps a
-// margin of about 8 units for outlines and the halo; Symbol::draw scales the
+// margin of about 8 units for outlines and the halo; designSymbol() scales the
 // square into the symbol's box.
 #pragma once
 
@@ -34,7 +34,6 @@ struct ThemeArt;
 using Painter = void (*)(cairo_t* cr, const ThemeArt& theme);
 
 struct ThemeArt {
-    std::string_view name;
     Palette palette;
     Painter icons[4]; // "6" (low) .. "9" (top)
     Painter hero;     // stands on the WILD banner

@@ -8,8 +8,6 @@
 namespace art {
 namespace {
 
-constexpr double kTau = 6.283185307179586;
-
 // A framed panel: ink, a metal frame, and the panel lit from (lx, ly).
 void panel(cairo_t* cr, const Palette& p, double x, double y, double w, double h, double r, double lx,
            double ly) {

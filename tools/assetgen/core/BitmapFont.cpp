@@ -3,10 +3,6 @@
 #include "tools/assetgen/core/AssetWriter.h"
 #include "tools/assetgen/core/ShelfPacker.h"
 
-#include <cairo-ft.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -37,23 +33,16 @@ std::string line(const char* format, auto... args) {
     return buf;
 }
 
-std::vector<Kerning> kerningsOf(cairo_scaled_font_t* font, const std::vector<Glyph>& glyphs) {
+std::vector<Kerning> kerningsOf(const TextStyle& style, const std::vector<Glyph>& glyphs) {
     std::vector<Kerning> out;
-    FT_Face face = cairo_ft_scaled_font_lock_face(font);
-    if (face && FT_HAS_KERNING(face)) {
-        for (const Glyph& a : glyphs) {
-            for (const Glyph& b : glyphs) {
-                FT_Vector delta;
-                if (FT_Get_Kerning(face, static_cast<FT_UInt>(a.index), static_cast<FT_UInt>(b.index),
-                                   FT_KERNING_UNFITTED, &delta) != 0)
-                    continue;
-                const int amount = static_cast<int>(std::lround(delta.x / 64.0));
-                if (amount != 0)
-                    out.push_back({a.c, b.c, amount});
-            }
+    for (const Glyph& a : glyphs) {
+        for (const Glyph& b : glyphs) {
+            const int amount =
+                static_cast<int>(std::lround(Typeface::kerning(style.face, a.c, b.c, style.size)));
+            if (amount != 0)
+                out.push_back({a.c, b.c, amount});
         }
     }
-    cairo_ft_scaled_font_unlock_face(font);
     return out;
 }
 
@@ -100,7 +89,8 @@ BakedFont bakeBitmapFont(const BitmapFontSpec& spec) {
             throw std::runtime_error(spec.path + ": the face has no glyph for '" + text + "'");
         cairo_text_extents_t e;
         cairo_scaled_font_glyph_extents(font, g, 1, &e);
-        Glyph glyph{c, g[0].index, 0, 0, 0, 0, 0, 0, 0};
+        Glyph glyph{};
+        glyph.c = c;
         cairo_glyph_free(g);
         // Outlines may touch: a full rim of extra room looks loosely spaced.
         glyph.xadvance = static_cast<int>(std::lround(e.x_advance + 0.3 * rim + spec.letterSpacing));
@@ -151,7 +141,7 @@ BakedFont bakeBitmapFont(const BitmapFontSpec& spec) {
                  "page=0  chnl=15\n",
                  static_cast<int>(g.c), x, y, g.width, g.height, g.xoffset, g.yoffset, g.xadvance);
     }
-    const std::vector<Kerning> kernings = kerningsOf(font, glyphs);
+    const std::vector<Kerning> kernings = kerningsOf(style, glyphs);
     fnt += line("kernings count=%zu\n", kernings.size());
     for (const Kerning& k : kernings)
         fnt += line("kerning first=%-3d second=%-3d amount=%d\n", static_cast<int>(k.first),

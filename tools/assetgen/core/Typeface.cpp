@@ -5,6 +5,7 @@
 #include FT_FREETYPE_H
 
 #include <array>
+#include <mutex>
 #include <stdexcept>
 
 namespace ag {
@@ -28,6 +29,17 @@ constexpr std::array<FaceInfo, 6> kFaces = {{
 
 FT_Library g_library = nullptr;
 std::array<cairo_font_face_t*, kFaces.size()> g_faces{};
+// Cairo sets the size of the FreeType faces it draws with from any thread;
+// metric queries use faces of their own, one caller at a time.
+std::array<FT_Face, kFaces.size()> g_metricFaces{};
+std::mutex g_metricMutex;
+
+FT_Face load(const std::string& path) {
+    FT_Face ft = nullptr;
+    if (FT_New_Face(g_library, path.c_str(), 0, &ft) != 0)
+        throw std::runtime_error("cannot load the font " + path);
+    return ft;
+}
 
 const FaceInfo& info(Face face) {
     return kFaces.at(static_cast<size_t>(face));
@@ -42,11 +54,9 @@ void Typeface::init(const std::filesystem::path& fontDir) {
         throw std::runtime_error("FreeType cannot start");
     for (size_t i = 0; i < kFaces.size(); ++i) {
         const std::string path = (fontDir / kFaces[i].file).string();
-        FT_Face ft = nullptr;
-        if (FT_New_Face(g_library, path.c_str(), 0, &ft) != 0)
-            throw std::runtime_error("cannot load the font " + path);
-        // The FreeType face lives as long as the Cairo face: the process.
-        g_faces[i] = cairo_ft_font_face_create_for_ft_face(ft, 0);
+        // The FreeType faces live as long as the process.
+        g_faces[i] = cairo_ft_font_face_create_for_ft_face(load(path), 0);
+        g_metricFaces[i] = load(path);
     }
 }
 
@@ -59,6 +69,21 @@ cairo_font_face_t* Typeface::cairoFace(Face face) {
 
 std::string_view Typeface::familyName(Face face) {
     return info(face).family;
+}
+
+double Typeface::kerning(Face face, char left, char right, double size) {
+    std::lock_guard lock(g_metricMutex);
+    FT_Face ft = g_metricFaces.at(static_cast<size_t>(face));
+    if (!ft)
+        throw std::logic_error("Typeface::init has not run");
+    if (!FT_HAS_KERNING(ft))
+        return 0;
+    FT_Vector delta{0, 0};
+    if (FT_Get_Kerning(ft, FT_Get_Char_Index(ft, static_cast<unsigned char>(left)),
+                       FT_Get_Char_Index(ft, static_cast<unsigned char>(right)), FT_KERNING_UNSCALED,
+                       &delta) != 0)
+        return 0;
+    return static_cast<double>(delta.x) * size / ft->units_per_EM;
 }
 
 bool Typeface::isBold(Face face) {

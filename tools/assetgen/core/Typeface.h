@@ -23,6 +23,10 @@ public:
     static std::string_view familyName(Face face);
     static bool isBold(Face face);
 
+    // The kerning between two characters at size pixels (negative tucks them
+    // together). Safe to call from any thread.
+    static double kerning(Face face, char left, char right, double size);
+
     // Selects the face at size pixels on cr, unhinted so that metrics scale
     // smoothly and every run rasterises the same way.
     static void select(cairo_t* cr, Face face, double size);
