@@ -3,55 +3,88 @@
 
 namespace art {
 
-Size machineBackgroundSize() { return {1400, 640}; }
-void drawMachineBackground(cairo_t*, std::string_view) {}
-Size reelFrameSize() { return {1100, 660}; }
-Rect reelWindowInFrame() { return {50, 30, 1000, 600}; }
-void drawReelFrame(cairo_t*, std::string_view) {}
-Size reelBackdropSize() { return {1000, 600}; }
-void drawReelBackdrop(cairo_t*, std::string_view) {}
-Size topBarSize() { return {1370, 100}; }
+Size topBarSize() {
+    return {1370, 100};
+}
 void drawTopBar(cairo_t*) {}
-Size bottomBarSize() { return {1370, 120}; }
+Size bottomBarSize() {
+    return {1370, 120};
+}
 void drawBottomBar(cairo_t*) {}
 void drawValueBox(cairo_t*, double, double) {}
-Size loadingArtSize() { return {1370, 768}; }
+Size loadingArtSize() {
+    return {1370, 768};
+}
 void drawLoadingArt(cairo_t*) {}
-Size lobbyBackgroundSize() { return {1400, 640}; }
+Size lobbyBackgroundSize() {
+    return {1400, 640};
+}
 void drawLobbyBackground(cairo_t*) {}
-Size lobbyPosterSize() { return {420, 560}; }
+Size lobbyPosterSize() {
+    return {420, 560};
+}
 void drawLobbyPoster(cairo_t*, std::string_view) {}
-Size lockSize() { return {120, 140}; }
+Size lockSize() {
+    return {120, 140};
+}
 void drawLock(cairo_t*) {}
-Size downloadRingSize() { return {240, 240}; }
+Size downloadRingSize() {
+    return {240, 240};
+}
 void drawDownloadRing(cairo_t*) {}
 void drawPopupPanel(cairo_t*, double, double) {}
-Size lightBurstSize() { return {800, 800}; }
+Size lightBurstSize() {
+    return {800, 800};
+}
 void drawLightBurst(cairo_t*, int) {}
-Size titleWordsSize(std::string_view words) { return words.empty() ? Size{0, 0} : Size{1000, 200}; }
+Size titleWordsSize(std::string_view words) {
+    return words.empty() ? Size{0, 0} : Size{1000, 200};
+}
 void drawTitleWords(cairo_t*, std::string_view) {}
-Size cardTableSize() { return {1370, 768}; }
+Size cardTableSize() {
+    return {1370, 768};
+}
 void drawCardTable(cairo_t*) {}
-Size cardBoardSize() { return {620, 620}; }
+Size cardBoardSize() {
+    return {620, 620};
+}
 void drawCardBoard(cairo_t*) {}
-Size cardSize() { return {134, 118}; }
+Size cardSize() {
+    return {134, 118};
+}
 void drawCardBack(cairo_t*) {}
 void drawCardFront(cairo_t*) {}
-Size chestBackdropSize() { return {1136, 640}; }
+Size chestBackdropSize() {
+    return {1136, 640};
+}
 void drawChestBackdrop(cairo_t*) {}
-Size chestSize() { return {320, 300}; }
+Size chestSize() {
+    return {320, 300};
+}
 void drawChest(cairo_t*, Chest) {}
-Size wheelDiscSize(int segments) { return segments >= 2 && segments <= 36 ? Size{640, 640} : Size{0, 0}; }
-WheelGeometry wheelGeometry(int) { return {320, 200, 150, 260}; }
+Size wheelDiscSize(int segments) {
+    return segments >= 2 && segments <= 36 ? Size{640, 640} : Size{0, 0};
+}
+WheelGeometry wheelGeometry(int) {
+    return {320, 200, 150, 260};
+}
 void drawWheelDisc(cairo_t*, int) {}
-Size wheelPointerSize() { return {110, 140}; }
+Size wheelPointerSize() {
+    return {110, 140};
+}
 void drawWheelPointer(cairo_t*) {}
-Size wheelHubSize() { return {180, 180}; }
+Size wheelHubSize() {
+    return {180, 180};
+}
 void drawWheelHub(cairo_t*, std::string_view, bool) {}
-Size prizeIconSize() { return {96, 96}; }
+Size prizeIconSize() {
+    return {96, 96};
+}
 void drawPrizeCoin(cairo_t*) {}
 void drawPrizeGem(cairo_t*) {}
-Size daySlotSize() { return {160, 200}; }
+Size daySlotSize() {
+    return {160, 200};
+}
 void drawDaySlot(cairo_t*, DaySlot) {}
 
 } // namespace art
