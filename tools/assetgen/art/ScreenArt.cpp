@@ -3,15 +3,6 @@
 
 namespace art {
 
-Size topBarSize() {
-    return {1370, 100};
-}
-void drawTopBar(cairo_t*) {}
-Size bottomBarSize() {
-    return {1370, 120};
-}
-void drawBottomBar(cairo_t*) {}
-void drawValueBox(cairo_t*, double, double) {}
 Size loadingArtSize() {
     return {1370, 768};
 }

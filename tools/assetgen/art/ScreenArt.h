@@ -46,7 +46,9 @@ Size reelBackdropSize();
 void drawReelBackdrop(cairo_t* cr, std::string_view theme);
 
 // The bars of the machine screen and of the lobby, in the 1370-wide space
-// they are scaled from: 1370 x 100 (top) and 1370 x 120 (bottom). A glossy
+// they are scaled from: 1370 x 72 (top) and 1370 x 100 (bottom), of which
+// the 12 points towards the middle of the screen are the bar's shadow. So
+// they leave the machine layer's reel window clear at every aspect. A glossy
 // band with a gold edge towards the reels; labels sit in value boxes.
 Size topBarSize();
 void drawTopBar(cairo_t* cr);

@@ -74,10 +74,11 @@ void bars(cairo_t* cr, double w, double h) {
     place(cr, art::topBarSize(), w / 2, art::topBarSize().height * k / 2, k, art::drawTopBar);
     place(cr, art::bottomBarSize(), w / 2, h - art::bottomBarSize().height * k / 2, k, art::drawBottomBar);
     // Value boxes where the layouts put the amounts.
-    for (double x : {0.28, 0.5}) {
-        place(cr, {300, 58}, w * x, h - 50 * k, k, [](cairo_t* c) { art::drawValueBox(c, 300, 58); });
-    }
-    place(cr, {340, 58}, w * 0.27, 42 * k, k, [](cairo_t* c) { art::drawValueBox(c, 340, 58); });
+    for (double x : {0.3, 0.52})
+        place(cr, {280, 52}, w * x, h - 44 * k, k, [](cairo_t* c) { art::drawValueBox(c, 280, 52); });
+    place(cr, {340, 46}, w * 0.27, 30 * k, k, [](cairo_t* c) { art::drawValueBox(c, 340, 46); });
+    caption(cr, "12,345,678", w * 0.27, 40 * k, 30 * k);
+    caption(cr, "50,000", w * 0.3, h - 33 * k, 30 * k);
 }
 
 void guides(cairo_t* cr, double w, double h, double visible) {
