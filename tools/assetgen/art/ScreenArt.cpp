@@ -7,22 +7,6 @@ Size loadingArtSize() {
     return {1370, 768};
 }
 void drawLoadingArt(cairo_t*) {}
-Size lobbyBackgroundSize() {
-    return {1400, 640};
-}
-void drawLobbyBackground(cairo_t*) {}
-Size lobbyPosterSize() {
-    return {420, 560};
-}
-void drawLobbyPoster(cairo_t*, std::string_view) {}
-Size lockSize() {
-    return {120, 140};
-}
-void drawLock(cairo_t*) {}
-Size downloadRingSize() {
-    return {240, 240};
-}
-void drawDownloadRing(cairo_t*) {}
 void drawPopupPanel(cairo_t*, double, double) {}
 Size lightBurstSize() {
     return {800, 800};
