@@ -1,0 +1,3 @@
+#include "Classes/Other/RotateBgLayer.h"
+
+void RotateBgLayer::startBursts() {}
