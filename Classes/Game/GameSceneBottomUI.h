@@ -8,6 +8,7 @@
 // lacks them, and then skipped).
 
 #include "engine/core/Layer.h"
+#include "engine/layout/LayoutBindable.h"
 
 #include <cstdint>
 
@@ -16,11 +17,16 @@ class Label;
 class Menu;
 } // namespace eng
 
-class GameSceneBottomUI : public eng::Layer {
+class GameSceneBottomUI : public eng::Layer, public eng::LayoutBindable {
 public:
     // The bar read from "GameMainDown", or null when the layout cannot be read.
     static GameSceneBottomUI* createLayer();
     static GameSceneBottomUI* create() { return eng::createAutoreleased<GameSceneBottomUI>(); }
+
+    // Layout bindings: the members named below and the handler "button" of every button.
+    bool bindMember(std::string_view name, eng::Node* node) override;
+    eng::MenuItem::Callback menuHandler(std::string_view selector) override;
+    void onLayoutLoaded(eng::Node* root) override;
 
     // The bet label shows the value of bet step `betStep`.
     void setBetValue(int betStep);

@@ -10,6 +10,7 @@
 // on the screen.
 
 #include "engine/core/Layer.h"
+#include "engine/layout/LayoutBindable.h"
 
 #include <cstdint>
 
@@ -20,7 +21,7 @@ class MenuItem;
 class Sprite;
 } // namespace eng
 
-class GameSceneTopUI : public eng::Layer {
+class GameSceneTopUI : public eng::Layer, public eng::LayoutBindable {
 public:
     static constexpr float kCountDelay = 0.7f; // seconds before a count starts
     static constexpr float kCountTick = 0.03f; // seconds between two counted values
@@ -33,6 +34,11 @@ public:
 
     void onEnter() override;
     void onExit() override;
+
+    // Layout bindings: the members named below and the handler "button" of every button.
+    bool bindMember(std::string_view name, eng::Node* node) override;
+    eng::MenuItem::Callback menuHandler(std::string_view selector) override;
+    void onLayoutLoaded(eng::Node* root) override;
 
     // Shows `coins` at once; a running count stops.
     void setCoins(std::int64_t coins);

@@ -11,5 +11,5 @@ public:
 
     // `parent`: the layer the caller will add the pop-up to; it is also offered the layout's bindings.
     static BonusGame* create(eng::Node* parent);
-    bool init() override;
+    void onLayoutLoaded(eng::Node* root) override;
 };

@@ -1,8 +1,19 @@
 #include "Classes/Other/FiveOfKindLayer.h"
 
-FiveOfKindLayer* FiveOfKindLayer::create(eng::Node*) {
-    return eng::createAutoreleased<FiveOfKindLayer>();
+#include "Classes/Data/DataCenter.h"
+#include "Classes/Platform/AudioManager.h"
+
+FiveOfKindLayer* FiveOfKindLayer::create(eng::Node* parent) {
+    FiveOfKindLayer* popup = load<FiveOfKindLayer>("FiveOfKind", parent,
+                                                   [] { return eng::createAutoreleased<FiveOfKindLayer>(); });
+    AudioManager::getInstance()->PlaySoundEffect("five_of_kind");
+    return popup;
 }
-bool FiveOfKindLayer::init() {
-    return Layer::init();
+
+void FiveOfKindLayer::onLayoutLoaded(eng::Node* root) {
+    RotateBgLayer::onLayoutLoaded(root);
+    after(kShowSeconds, "close", [this] {
+        removeFromParent();
+        DataCenter::shared()->popupOpen = false;
+    });
 }

@@ -10,5 +10,5 @@ public:
 
     // `parent`: the layer the caller will add the pop-up to; it is also offered the layout's bindings.
     static FiveOfKindLayer* create(eng::Node* parent);
-    bool init() override;
+    void onLayoutLoaded(eng::Node* root) override;
 };

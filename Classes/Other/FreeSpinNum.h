@@ -17,6 +17,8 @@ public:
     // `parent`: the layer the caller will add the pop-up to; it is also offered the layout's bindings.
     static FreeSpinNum* create(eng::Node* parent, int freeSpins);
     bool init(int freeSpins);
+    bool bindMember(std::string_view name, eng::Node* node) override;
+    void onLayoutLoaded(eng::Node* root) override;
 
     int getFreeSpins() const { return freeSpins_; }
     eng::Label* getCountLabel() const { return countLabel_; }

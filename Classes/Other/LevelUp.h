@@ -4,14 +4,14 @@
 // "sound_slots_levelup" when made; kShowSeconds after entering the screen it removes itself and posts
 // "show_reward_video" with 1. It neither sets nor clears the pop-up open flag.
 
+#include "Classes/Other/PopupParticles.h"
 #include "Classes/Other/RotateBgLayer.h"
 
 #include <cstdint>
 
 namespace eng {
 class Label;
-class ParticleSystem;
-} // namespace eng
+}
 
 class LevelUp : public RotateBgLayer {
 public:
@@ -24,13 +24,15 @@ public:
     // `level` is 0-based, as the player record keeps it.
     static LevelUp* create(eng::Node* parent, std::int64_t maxBet, std::int64_t bonus, int level);
     bool init(std::int64_t maxBet, std::int64_t bonus, int level);
+    bool bindMember(std::string_view name, eng::Node* node) override;
+    void onLayoutLoaded(eng::Node* root) override;
     void onEnter() override;
 
     eng::Label* getLevelLabel() const { return levelLabel_; }
     eng::Label* getBonusLabel() const { return bonusLabel_; }
     eng::Label* getMaxBetLabel() const { return maxBetLabel_; }
     // The pop-up's own star burst, made on entering the screen; null before, or when it cannot be read.
-    eng::ParticleSystem* getStarBurst() const { return starBurst_; }
+    eng::ParticleSystem* getStarBurst() const { return starBurst_.get(); }
 
 private:
     std::int64_t maxBet_ = 0;
@@ -41,5 +43,5 @@ private:
     eng::Label* maxBetLabel_ = nullptr;
     eng::ParticleSystem* layoutParticles_ = nullptr; // "particleCoins"
     eng::Node* particleHolder_ = nullptr;            // "nodeParticle"
-    eng::ParticleSystem* starBurst_ = nullptr;       // child of the holder while it runs
+    eng::RefPtr<eng::ParticleSystem> starBurst_;     // child of the holder while it runs
 };

@@ -3,11 +3,8 @@
 // "sound_bigwin" when made; kShowSeconds after entering the screen it removes itself, clears the pop-up
 // open flag and posts "show_reward_video" with 1.
 
+#include "Classes/Other/PopupParticles.h"
 #include "Classes/Other/RotateBgLayer.h"
-
-namespace eng {
-class ParticleSystem;
-}
 
 class MegaWin : public RotateBgLayer {
 public:
@@ -19,14 +16,15 @@ public:
 
     // `parent`: the layer the caller will add the pop-up to; it is also offered the layout's bindings.
     static MegaWin* create(eng::Node* parent);
-    bool init() override;
+    bool bindMember(std::string_view name, eng::Node* node) override;
+    void onLayoutLoaded(eng::Node* root) override;
     void onEnter() override;
 
     // The coin fountain, made on entering the screen; null before, or when it cannot be read.
-    eng::ParticleSystem* getCoinFountain() const { return coinFountain_; }
+    eng::ParticleSystem* getCoinFountain() const { return coinFountain_.get(); }
 
 private:
     eng::ParticleSystem* layoutParticles_ = nullptr; // "particleCoins"
     eng::Node* particleHolder_ = nullptr;            // "nodeParticle"
-    eng::ParticleSystem* coinFountain_ = nullptr;    // child of the holder while it runs
+    eng::RefPtr<eng::ParticleSystem> coinFountain_;  // child of the holder while it runs
 };

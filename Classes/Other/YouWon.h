@@ -23,11 +23,16 @@ public:
     // `kind`: kBonusGame or kFreeSpins.
     static YouWon* create(eng::Node* parent, std::int64_t amount, int kind);
     bool init(std::int64_t amount, int kind);
+    bool bindMember(std::string_view name, eng::Node* node) override;
+    void onLayoutLoaded(eng::Node* root) override;
 
     std::int64_t getAmount() const { return amount_; }
     eng::Label* getAmountLabel() const { return amountLabel_; }
 
 private:
+    // Pays, ends the mini-game, hands the screen back and leaves.
+    void close();
+
     std::int64_t amount_ = 0;
     int kind_ = kBonusGame;
     eng::Label* amountLabel_ = nullptr;
