@@ -3,19 +3,6 @@
 
 namespace art {
 
-Size loadingArtSize() {
-    return {1370, 768};
-}
-void drawLoadingArt(cairo_t*) {}
-void drawPopupPanel(cairo_t*, double, double) {}
-Size lightBurstSize() {
-    return {800, 800};
-}
-void drawLightBurst(cairo_t*, int) {}
-Size titleWordsSize(std::string_view words) {
-    return words.empty() ? Size{0, 0} : Size{1000, 200};
-}
-void drawTitleWords(cairo_t*, std::string_view) {}
 Size cardTableSize() {
     return {1370, 768};
 }
