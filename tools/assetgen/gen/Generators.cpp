@@ -17,6 +17,11 @@ const std::vector<Generator>& generators() {
         {"char-maps", generateCharMaps},
         {"experience-bar", generateExperienceBar},
         {"particles", generateParticles},
+        {"prize-wheels", generatePrizeWheels},
+        {"bonus-wheel-screen", generateBonusWheelScreen},
+        {"daily-bonus", generateDailyBonus},
+        {"card-game", generateCardGame},
+        {"chest-game", generateChestGame},
     };
     return list;
 }
