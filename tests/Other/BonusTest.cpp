@@ -3,6 +3,7 @@
 #include "Classes/Game/LevelBgLayer.h"
 #include "Classes/Game/MachineLayerLink.h"
 #include "Classes/Platform/AudioManager.h"
+#include "engine/core/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/script/SceneQuery.h"
 #include "engine/storage/UserDefault.h"
@@ -61,8 +62,11 @@ eng::Node* BonusTest::find(const std::string& name) const {
     return eng::findShownNode(*scene, name);
 }
 
-void BonusTest::openOnMachine(eng::Node* game) {
+void BonusTest::openOnMachine(eng::Node* game, eng::Vec2 anchor) {
     ASSERT_NE(game, nullptr);
+    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    game->setAnchorPoint(anchor);
+    game->setPosition(visible.width * anchor.x, visible.height * anchor.y);
     machine->addChild(game, 1000, 1001);
     harness.step();
 }

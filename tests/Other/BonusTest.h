@@ -39,8 +39,10 @@ protected:
     eng::Node* find(const std::string& name) const;
     // The first node of type T under `root` (the scene when null).
     template <class T> T* findOf(eng::Node* root = nullptr) const;
-    // Adds a bonus game to the pop-up layer the way the machine does (depth 1000, tag 1001).
-    void openOnMachine(eng::Node* game);
+    // Adds a bonus game to the pop-up layer the way the machine does (depth 1000, tag 1001): anchored at
+    // its middle in the middle of the screen (the card and chest games), or at its corner in the
+    // screen's corner (the bonus wheel).
+    void openOnMachine(eng::Node* game, eng::Vec2 anchor = {0.5f, 0.5f});
     // Adds a node to the scene at `at` and lets it enter. Returns it.
     template <class T> T* show(T* node, eng::Vec2 at = {568, 300});
 

@@ -18,8 +18,6 @@ protected:
         record().coins = 10000;
         game = ChestGameLayer::create(bet);
         ASSERT_NE(game, nullptr);
-        game->setAnchorPoint({0.5f, 0.5f});
-        game->setPosition(568, 320);
         openOnMachine(game.get());
     }
     void tapChest(int k) { harness.tapNode(game->getChest(k)); }

@@ -27,7 +27,7 @@ protected:
     void openLobby() { screen = show(MultipRotaryLayer::createLayer(true), {0, 0}); }
     void openMachine() {
         screen = MultipRotaryLayer::createLayer(false);
-        openOnMachine(screen.get());
+        openOnMachine(screen.get(), {0, 0});
     }
     eng::MenuItem* button(int tag) const {
         const char* name = tag == MultipRotaryLayer::kSpin   ? "spin"

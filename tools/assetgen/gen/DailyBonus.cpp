@@ -103,11 +103,11 @@ LayoutNode results() {
                    .track("movedown", "position", {{0, Json::array({0, 52})}, {0.6, Json::array({0, -147})}})
                    .track("movedown", "opacity", {{0, 0}, {0.1, 200}, {0.5, 200}, {0.6, 0}}));
     column.add(caption("TODAY'S WIN", 95));
-    column.add(LayoutNode::label("font_coins.fnt", "0").member("lab_todaywin").position(0, 52));
+    column.add(LayoutNode::label("font_coins.fnt", "?").member("lab_todaywin").position(0, 52));
     column.add(caption("DAY MULTIPLIER", 0));
     column.add(LayoutNode::label("font_coins.fnt", "x").anchor(1, 0.5).position(-8, -42));
     column.add(
-        LayoutNode::label("font_coins.fnt", "1.0").member("lab_multip").anchor(0, 0.5).position(-4, -42));
+        LayoutNode::label("font_coins.fnt", "?").member("lab_multip").anchor(0, 0.5).position(-4, -42));
     column.add(caption("TOTAL WIN", -95));
     column.add(
         LayoutNode::label("font_bigwin.fnt", "0").member("lab_totalwin").position(0, -147).scale(0.55));
@@ -143,7 +143,7 @@ void writeScreen(AssetWriter& out) {
         .track("disappear", "scale", {{0, 1, "in"}, {0.4, 0.3}})
         .track("disappear", "opacity", {{0, 255}, {0.4, 0}});
     content.add(LayoutNode::sprite("daily_panel.png"));
-    content.add(LayoutNode::sprite("daily_title.png").position(kResultsX, 322).scale(0.42).z(2));
+    content.add(LayoutNode::sprite("daily_title.png").position(kResultsX - 15, 318).scale(0.4).z(2));
     content.add(calendar());
     LayoutNode wheelPlace = LayoutNode::node();
     wheelPlace.member("bonus_rotary").position(-255, 30).scale(0.97);
