@@ -209,6 +209,10 @@ void MultipRotaryLayer::buttonClicked(eng::Ref* sender) {
 }
 
 void MultipRotaryLayer::spin(eng::Ref* button) {
+    if (!getWheel()) {
+        eng::logError(kLogTag, "no wheel to spin"); // refused, so back still leaves the screen
+        return;
+    }
     DataCenter& record = *DataCenter::shared();
     if (lobby_ && record.gems < kSpinCost) {
         play(kClick);
