@@ -72,9 +72,17 @@ void paintFrame(cairo_t* cr, const Scenery& s) {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     roundedRect(cr, 5, 5, kFrame.width - 10, kFrame.height - 10, 34);
     roundedRect(cr, w.x - 4, w.y - 4, w.width + 8, w.height + 8, 12);
+    cairo_path_t* band = cairo_copy_path(cr);
     cairo_pattern_t* body = sheenRamp(s.frame, 5, kFrame.height - 5);
     fillWith(cr, body, ink, 0);
     cairo_pattern_destroy(body);
+    cairo_save(cr);
+    cairo_append_path(cr, band);
+    cairo_clip(cr);
+    s.trim(cr, s, kFrame.width, kFrame.height);
+    cairo_restore(cr);
+    cairo_path_destroy(band);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     // A polished rim on both edges of the body.
     cairo_pattern_t* rim = metalRamp(p.metal, 0, kFrame.height);
     roundedRect(cr, 12, 12, kFrame.width - 24, kFrame.height - 24, 28);

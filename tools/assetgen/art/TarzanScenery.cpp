@@ -27,6 +27,15 @@ void canopy(cairo_t* cr, const Scenery&, double w, double h) {
     flat(cr, darken(kJungle, 0.5), 0.4);
 }
 
+// Wood grain following the frame round.
+void grain(cairo_t* cr, const Scenery&, double w, double h) {
+    for (int i = 0; i < 10; ++i) {
+        const double inset = 7 + i * 4.5 + std::fmod(i * 1.7, 2.0);
+        roundedRect(cr, inset, inset, w - 2 * inset, h - 2 * inset, 30);
+        line(cr, darken(hex(0x8a4e1e), 0.5), 1.5 + (i % 3) * 0.6, 0.5);
+    }
+}
+
 void vine(cairo_t* cr, double x, double len, double sway) {
     cairo_move_to(cr, x, -10);
     cairo_curve_to(cr, x + sway, len * 0.3, x - sway, len * 0.7, x + sway * 0.4, len);
@@ -51,9 +60,20 @@ void jungle(cairo_t* cr, const Scenery& s, double, double h) {
 } // namespace
 
 const Scenery& tarzanScenery() {
-    static const Scenery s{tarzanArt(),   "TARZAN",      hex(0x2a7a2a), hex(0x0a2a0c),
-                           hex(0xd8ff8a), hex(0x8a4e1e), hex(0xffe070), hex(0x102208),
-                           hex(0x2a5218), canopy,        jungle};
+    static const Scenery s{
+        .art = tarzanArt(),
+        .title = "TARZAN",
+        .skyTop = hex(0x2a7a2a),
+        .skyBottom = hex(0x0a2a0c),
+        .light = hex(0xd8ff8a),
+        .frame = hex(0x6a3a14),
+        .bulb = hex(0xffe070),
+        .reelEdge = hex(0x102208),
+        .reelMiddle = hex(0x2a5218),
+        .wallpaper = canopy,
+        .trim = grain,
+        .side = jungle,
+    };
     return s;
 }
 
