@@ -47,9 +47,15 @@ void grid(cairo_t* cr, const Scenery&, double w, double h) {
     }
 }
 
-// A neon tube running round the frame's body.
+// A neon tube running along the frame's body, threading its lights.
 void tube(cairo_t* cr, const Scenery&, double w, double h) {
-    roundedRect(cr, 12, 12, w - 24, h - 24, 26);
+    if (w > h) {
+        cairo_move_to(cr, 0, h / 2);
+        cairo_line_to(cr, w, h / 2);
+    } else {
+        cairo_move_to(cr, w / 2, 0);
+        cairo_line_to(cr, w / 2, h);
+    }
     neon(cr, kMagenta, 3);
 }
 

@@ -27,12 +27,16 @@ void pines(cairo_t* cr, const Scenery&, double w, double h) {
 
 // Red berries and green leaves strewn over the cream frame.
 void berries(cairo_t* cr, const Scenery&, double w, double h) {
-    int i = 0;
-    for (double y = 10; y < h; y += 22)
-        for (double x = std::fmod(y, 44) < 22 ? 10 : 21; x < w; x += 22, ++i) {
-            cairo_arc(cr, x, y, 4, 0, kTau);
-            solid(cr, i % 3 ? hex(0xe8303a) : kForest, {kInk, 1}, 0.4);
-        }
+    for (int kind = 0; kind < 2; ++kind) {
+        int i = 0;
+        for (double y = 10; y < h; y += 22)
+            for (double x = std::fmod(y, 44) < 22 ? 10 : 21; x < w; x += 22, ++i)
+                if ((i % 3 == 0) == (kind == 1)) {
+                    cairo_new_sub_path(cr);
+                    cairo_arc(cr, x, y, 4, 0, kTau);
+                }
+        solid(cr, kind == 0 ? hex(0xe8303a) : kForest, {kInk, 1}, 0.4);
+    }
 }
 
 void oak(cairo_t* cr, double h) {

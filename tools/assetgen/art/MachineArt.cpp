@@ -76,11 +76,23 @@ void paintFrame(cairo_t* cr, const Scenery& s) {
     cairo_pattern_t* body = sheenRamp(s.frame, 5, kFrame.height - 5);
     fillWith(cr, body, ink, 0);
     cairo_pattern_destroy(body);
-    cairo_save(cr);
-    cairo_append_path(cr, band);
-    cairo_clip(cr);
-    s.trim(cr, s, kFrame.width, kFrame.height);
-    cairo_restore(cr);
+    // The trim, strip by strip: painting it only where the body is keeps the
+    // frame quick to draw.
+    const double top = w.y + 6, left = w.x + 6;
+    const Rect strips[] = {{0, 0, kFrame.width, top},
+                           {0, kFrame.height - top, kFrame.width, top},
+                           {0, top, left, kFrame.height - 2 * top},
+                           {kFrame.width - left, top, left, kFrame.height - 2 * top}};
+    for (const Rect& strip : strips) {
+        cairo_save(cr);
+        cairo_append_path(cr, band);
+        cairo_clip(cr);
+        cairo_rectangle(cr, strip.x, strip.y, strip.width, strip.height);
+        cairo_clip(cr);
+        cairo_translate(cr, strip.x, strip.y);
+        s.trim(cr, s, strip.width, strip.height);
+        cairo_restore(cr);
+    }
     cairo_path_destroy(band);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     // A polished rim on both edges of the body.

@@ -27,12 +27,20 @@ void canopy(cairo_t* cr, const Scenery&, double w, double h) {
     flat(cr, darken(kJungle, 0.5), 0.4);
 }
 
-// Wood grain following the frame round.
+// Wood grain running along the frame's planks.
 void grain(cairo_t* cr, const Scenery&, double w, double h) {
-    for (int i = 0; i < 10; ++i) {
-        const double inset = 7 + i * 4.5 + std::fmod(i * 1.7, 2.0);
-        roundedRect(cr, inset, inset, w - 2 * inset, h - 2 * inset, 30);
-        line(cr, darken(hex(0x8a4e1e), 0.5), 1.5 + (i % 3) * 0.6, 0.5);
+    const bool across = w > h;
+    const double length = across ? w : h, thickness = across ? h : w;
+    for (int i = 0; i < 12; ++i) {
+        const double at = 3 + i * thickness / 12;
+        for (double t = 0; t <= length; t += 40) {
+            const double wobble = 1.5 * std::sin(t / 90 + i * 1.3);
+            if (across)
+                cairo_line_to(cr, t, at + wobble);
+            else
+                cairo_line_to(cr, at + wobble, t);
+        }
+        line(cr, darken(hex(0x6a3a14), 0.5), 1.2 + (i % 3) * 0.6, 0.5);
     }
 }
 
