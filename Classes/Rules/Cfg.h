@@ -4,6 +4,7 @@
 // the reel geometry and the random draws; the number and time formatters are
 // declared below them and defined with the player data.
 
+#include <cstdint>
 #include <string>
 
 class cfg {
@@ -34,5 +35,23 @@ public:
     // False when b is 0.
     static bool isNumber(int a, int b);
 
-    // Number and time formatting.
+    // Number and time formatting (defined with the player data, in Classes/Data).
+
+    // The amount in decimal with a comma between each group of three digits,
+    // counted from the right: 1234567 -> "1,234,567", -1234 -> "-1,234".
+    static std::string formatTo3digitsValue(std::int64_t amount);
+    // A short form for narrow places: above 1,000,000,000 in B, from 1,000,001 in M,
+    // from 1,001 in K, with one decimal unless the division is exact (1500 -> "1.5K",
+    // 2000 -> "2K", 1000 -> "1000", 1000000 -> "1000K"); negative amounts as they are.
+    static std::string formatToShrink(std::int64_t amount);
+
+    // The device's time as seconds since the Unix epoch (whole seconds, not rounded)
+    // and as milliseconds, read from the installed wall clock (Classes/Data/WallClock.h).
+    static std::int64_t getNowTime();
+    static std::int64_t getNowMillis();
+    // Calendar days from time b to time a (seconds since the epoch) on the device's
+    // local calendar: (year a - year b) * 365 + (day of year a - day of year b). Every
+    // year counts 365 days, so 31 December of a leap year and the next 1 January are 0
+    // apart. Positive when a is on a later day; the time of day does not matter.
+    static int getDiffDays(std::int64_t a, std::int64_t b);
 };

@@ -59,6 +59,7 @@ public:
         return result;
     }
 
+private:
     static std::uint64_t splitMix64(std::uint64_t& x) {
         std::uint64_t z = (x += 0x9e3779b97f4a7c15u);
         z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
@@ -66,7 +67,6 @@ public:
         return z ^ (z >> 31);
     }
 
-private:
     static std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
     std::uint64_t state_[4];

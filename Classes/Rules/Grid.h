@@ -28,8 +28,14 @@ public:
     int cellCount() const { return rows_ * kReels; }
     int size() const { return cellCount() + 2; }
 
-    SymbolId operator[](int entry) const { return entries_[entry]; }
-    SymbolId& operator[](int entry) { return entries_[entry]; }
+    SymbolId operator[](int entry) const {
+        assert(entry >= 0 && entry < kMaxEntries);
+        return entries_[static_cast<std::size_t>(entry)];
+    }
+    SymbolId& operator[](int entry) {
+        assert(entry >= 0 && entry < kMaxEntries);
+        return entries_[static_cast<std::size_t>(entry)];
+    }
     const std::string& name(int entry) const { return symbols_->name(entries_[entry]); }
     SymbolKind kind(int entry) const { return symbols_->kind(entries_[entry]); }
 

@@ -12,7 +12,8 @@
 #include <optional>
 #include <span>
 
-// One paying line: the record of seven fields, then the cells to highlight.
+// One line that carries a run (a run of two pays nothing but is still reported):
+// the record of seven fields, then the cells to highlight.
 struct LineResult {
     int lineNumber;   // position of the line in its set, from 1
     int bonusCount;   // "Bonus" symbols among the line's five cells
@@ -34,10 +35,6 @@ class LineResults {
 public:
     static constexpr int kCapacity = 50;
 
-    void push_back(const LineResult& result) {
-        slot() = result;
-        commitIf(true);
-    }
     // The storage of the next result, kept by commitIf(true): lets a scorer write
     // a result in place.
     LineResult& slot() {

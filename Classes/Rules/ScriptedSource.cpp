@@ -8,7 +8,7 @@ namespace rnd {
 std::uint32_t ScriptedSource::next() {
     if (values_.empty()) {
         std::fprintf(stderr,
-                     "rnd::ScriptedSource ran dry: %zu values were scripted, a draw asked for one more\n",
+                     "rnd::ScriptedSource ran dry after %zu scripted values: a draw asked for one more\n",
                      played_);
         std::abort();
     }

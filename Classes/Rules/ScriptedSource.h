@@ -18,7 +18,6 @@ public:
     ScriptedSource(std::initializer_list<std::uint32_t> values) : values_(values) {}
 
     void push(std::uint32_t value) { values_.push_back(value); }
-    void push(std::initializer_list<std::uint32_t> values) { values_.insert(values_.end(), values); }
     std::size_t remaining() const { return values_.size(); }
     std::size_t played() const { return played_; }
 

@@ -8,7 +8,9 @@ std::optional<MachineRules> Machines::forTheme(const std::string& theme, std::st
             continue;
         }
         if (theme == "LightCherry") {
-            *why = "LightCherry's linked specials and jackpots are not simulated yet";
+            if (why) {
+                *why = "LightCherry's linked specials and jackpots are not simulated yet";
+            }
             return std::nullopt;
         }
         if (theme == "Richbaby") {
@@ -16,15 +18,16 @@ std::optional<MachineRules> Machines::forTheme(const std::string& theme, std::st
         }
         return MachineRules{theme, i, &SymbolList::base(), 3, 30, true, true};
     }
-    *why = "unknown theme \"" + theme + "\"";
+    if (why) {
+        *why = "unknown theme \"" + theme + "\"";
+    }
     return std::nullopt;
 }
 
 std::vector<MachineRules> Machines::all() {
     std::vector<MachineRules> machines;
-    std::string why;
     for (int i = 0; i < cfg::getThemeCount(); ++i) {
-        if (auto rules = forTheme(cfg::getThemeName(i), &why)) {
+        if (auto rules = forTheme(cfg::getThemeName(i), nullptr)) {
             machines.push_back(*rules);
         }
     }

@@ -24,7 +24,7 @@ struct MachineRules {
 class Machines {
 public:
     // The rules of `theme`, or nothing when the simulator cannot play it yet
-    // (LightCherry) or the name is unknown; `why` then says which.
+    // (LightCherry) or the name is unknown; `why`, when given, then says which.
     static std::optional<MachineRules> forTheme(const std::string& theme, std::string* why);
     // Every theme it can play, in theme order.
     static std::vector<MachineRules> all();

@@ -17,7 +17,7 @@ RunResult Simulation::run(const MachineRules& machine, const RunSettings& settin
     RunResult result{machine, settings, Bet::getBetValue(settings.betStep), {}, {}};
     result.bonusGame = BonusValues::anyGame(result.betValue);
     const MachineSim sim(machine, result.betValue);
-    const double betValue = static_cast<double>(result.betValue);
+    const double perBet = 1.0 / static_cast<double>(result.betValue);
 
     const std::uint64_t blocks = (settings.spins + kBlockSpins - 1) / kBlockSpins;
     std::vector<Tally> blockTallies(blocks);
@@ -32,7 +32,7 @@ RunResult Simulation::run(const MachineRules& machine, const RunSettings& settin
             const std::uint64_t spins = std::min(kBlockSpins, settings.spins - block * kBlockSpins);
             Tally tally;
             for (std::uint64_t i = 0; i < spins; ++i) {
-                tally.add(sim.playPaidSpin(), betValue, result.bonusGame.mean, machine.baseFreeSpins);
+                tally.add(sim.playPaidSpin(), perBet, result.bonusGame.mean, machine.baseFreeSpins);
             }
             blockTallies[block] = tally;
             spinsDone += spins;

@@ -29,7 +29,7 @@ struct RunResult {
 
 class Simulation {
 public:
-    static constexpr std::uint64_t kBlockSpins = 1 << 16;
+    static constexpr std::uint64_t kBlockSpins = 1 << 14;
 
     // Sets g_nRowCount to the machine's rows. `progress`, when given, is called on
     // the calling thread with the share of spins done, a few times a second.

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-void Tally::add(const SpinOutcome& outcome, double betValue, double bonusGameValue, bool seriesPlayed) {
-    const double lineBets = static_cast<double>(outcome.lineWin) / betValue;
-    const double freeSpinBets = static_cast<double>(outcome.freeSpinWin) / betValue;
+void Tally::add(const SpinOutcome& outcome, double perBet, double bonusGameValue, bool seriesPlayed) {
+    const double lineBets = static_cast<double>(outcome.lineWin) * perBet;
+    const double freeSpinBets = static_cast<double>(outcome.freeSpinWin) * perBet;
     ++paidSpins;
     hits += outcome.lineWin > 0 || outcome.freeSpinTrigger || outcome.bonusGames > 0;
     freeSpinTriggers += outcome.freeSpinTrigger;

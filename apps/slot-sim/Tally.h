@@ -35,7 +35,7 @@ struct Tally {
     Moments seriesSpins;     // spins, one sample per free-spin series
     double largestWin = 0.0; // bets: lines and free spins of one paid spin
 
-    // `bonusGameValue` is the expected prize of one bonus game, in bets.
-    void add(const SpinOutcome& outcome, double betValue, double bonusGameValue, bool seriesPlayed);
+    // `perBet` is 1 / bet value; `bonusGameValue` the expected prize of one bonus game, in bets.
+    void add(const SpinOutcome& outcome, double perBet, double bonusGameValue, bool seriesPlayed);
     void merge(const Tally& other);
 };

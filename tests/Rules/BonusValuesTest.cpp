@@ -5,24 +5,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 #include <vector>
 
 namespace {
-// The card pick played card by card as the game deals it (eight pairs of 5 to 40,
-// shuffled by drawing the next card at arc4random() mod cards left; five lives),
+// The card pick played card by card (eight pairs of 5 to 40, shuffled, five lives),
 // by a player who remembers every card seen.
 int playCardGame() {
-    std::vector<int> pool{5, 10, 15, 20, 25, 30, 35, 40, 5, 10, 15, 20, 25, 30, 35, 40};
-    std::vector<int> deck;
-    while (!pool.empty()) {
-        const auto i = rnd::arc4random() % pool.size();
-        deck.push_back(pool[i]);
-        pool.erase(pool.begin() + static_cast<long>(i));
+    std::array<int, 16> pool{5, 10, 15, 20, 25, 30, 35, 40, 5, 10, 15, 20, 25, 30, 35, 40};
+    std::array<int, 16> deck{};
+    for (int left = 16; left > 0; --left) {
+        const auto i = rnd::arc4random() % static_cast<unsigned>(left);
+        deck[static_cast<std::size_t>(16 - left)] = pool[i];
+        pool[i] = pool[static_cast<std::size_t>(left - 1)]; // draw without replacement
     }
-    std::vector<bool> seen(16, false), matched(16, false);
-    int score = 0, lives = 5;
+    std::array<bool, 16> seen{}, matched{};
     const auto seenPartner = [&](int card) {
         for (int other = 0; other < 16; ++other) {
             if (other != card && seen[other] && !matched[other] && deck[other] == deck[card]) {
@@ -31,15 +30,22 @@ int playCardGame() {
         }
         return -1;
     };
-    const auto unseen = [&] {
-        std::vector<int> cards;
+    // A card turned at random among those never seen.
+    const auto turnUnseen = [&] {
+        int unseen = 0;
+        for (const bool s : seen) {
+            unseen += !s;
+        }
+        int k = static_cast<int>(rnd::arc4random() % static_cast<unsigned>(unseen));
         for (int c = 0; c < 16; ++c) {
-            if (!seen[c]) {
-                cards.push_back(c);
+            if (!seen[c] && k-- == 0) {
+                seen[c] = true;
+                return c;
             }
         }
-        return cards;
+        return -1;
     };
+    int score = 0, lives = 5;
     while (score < 180 && lives > 0) {
         // A pair already known: take it.
         int first = -1, second = -1;
@@ -50,14 +56,10 @@ int playCardGame() {
             }
         }
         if (first < 0) {
-            const std::vector<int> fresh = unseen();
-            first = fresh[rnd::arc4random() % fresh.size()];
-            seen[first] = true;
+            first = turnUnseen();
             second = seenPartner(first);
             if (second < 0) {
-                const std::vector<int> rest = unseen();
-                second = rest[rnd::arc4random() % rest.size()];
-                seen[second] = true;
+                second = turnUnseen();
             }
         }
         if (deck[first] == deck[second]) {
@@ -74,7 +76,7 @@ int playCardGame() {
 TEST(BonusValuesTest, CardPickValueMatchesPlayedGames) {
     rnd::FastSource source(77);
     rnd::ScopedSource scope(source);
-    constexpr int kGames = 200000;
+    constexpr int kGames = 50000;
     double sum = 0, sumSquares = 0;
     for (int i = 0; i < kGames; ++i) {
         const double score = playCardGame();

@@ -40,7 +40,7 @@ TEST(RandomTest, RunningDryFailsLoudly) {
             rnd::arc4random();
             rnd::arc4random();
         },
-        "ran dry: 1 values were scripted");
+        "ran dry after 1 scripted values");
 }
 
 TEST(RandomTest, SourcesBelongToTheirThread) {

@@ -1,5 +1,7 @@
-// PNG encoding of a Cairo image surface. Cairo writes no time stamp, so the
-// same pixels always give the same bytes.
+// PNG encoding of a Cairo ARGB32 surface: straight RGBA, Paeth-filtered,
+// deflated with zlib. No time stamp or other metadata, so the same pixels
+// always give the same bytes. The compression level trades speed for size:
+// the pipeline writes several megabytes of PNG on every build.
 #pragma once
 
 #include <cairo.h>
@@ -7,6 +9,8 @@
 #include <string>
 
 namespace ag {
+
+inline constexpr int kCompression = 4;
 
 std::string encodePng(cairo_surface_t* surface);
 

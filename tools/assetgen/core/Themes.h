@@ -16,10 +16,10 @@ inline constexpr const char* kEffectFolder = "hd/effect";
 
 struct ThemeInfo {
     std::string name;
-    bool packaged; // shipped with the game under hd/; the others are downloaded packs
-    int rows;      // reel rows: cells are 200 points wide and 600 / rows tall
-    Rgba accent;   // glow and win-frame colour
-    Rgba deep;     // dark partner of the accent, for rims and backdrops
+    bool packaged;     // shipped with the game under hd/; the others are downloaded packs
+    double cellHeight; // reel cells are 200 points wide and this tall
+    Rgba accent;       // glow and win-frame colour
+    Rgba deep;         // dark partner of the accent, for rims and backdrops
 };
 
 // In theme-table order.

@@ -67,9 +67,7 @@ std::vector<BitmapFontSpec> fontSpecs() {
     specs.push_back({base("font_plate.fnt"), whiteText(30, Rgba::hex(0x3a0030))});
 
     // Small captions (names on the symbol sheets, notes on buttons).
-    TextStyle small = whiteText(22, kInk, Face::Sans);
-    small.outline = 1.5;
-    specs.push_back({base("font_small.fnt"), small});
+    specs.push_back({base("font_small.fnt"), captionText()});
     return specs;
 }
 

@@ -43,4 +43,11 @@ inline TextStyle whiteText(double size, Rgba rim = kInk, Face face = Face::SansB
     return s;
 }
 
+// Small plain captions: "font_small.fnt".
+inline TextStyle captionText() {
+    TextStyle s = whiteText(22, kInk, Face::Sans);
+    s.outline = 1.5;
+    return s;
+}
+
 } // namespace ag::palette

@@ -289,6 +289,12 @@ Layout symbolLayout(const ThemeInfo& t, const SymbolInfo& s) {
         timelines.push_back({"jump2", 0.5});
     }
 
+    // The pictures sit in a body scaled to the cell; code looks only at the root's direct children.
+    const double fit =
+        isWholeReel(s.name) ? 1.0 : std::min({1.0, cellWidth(t) / s.box.width, cellHeight(t) / s.box.height});
+    LayoutNode body = LayoutNode::node().name("body");
+    if (fit < 1)
+        body.scale(std::floor(fit * 1000) / 1000);
     LayoutNode root = LayoutNode::node();
     if (s.name == "Special_Rase") {
         // The value plate: the game writes the amount into the label tagged
@@ -302,15 +308,18 @@ Layout symbolLayout(const ThemeInfo& t, const SymbolInfo& s) {
                      .track("scale", "scale", pop));
         timelines.push_back({"scale", 0.3});
     }
-    root.add(std::move(glow)).add(std::move(art));
+    body.add(std::move(glow)).add(std::move(art));
     for (LayoutNode& sp : sparkles)
-        root.add(std::move(sp));
+        body.add(std::move(sp));
+    root.add(std::move(body));
     if (s.name == "Special_1") {
-        // The slot the value plate ("Special_Rase") goes into; the game shows it.
+        // The slot the value plate ("Special_Rase") goes into, where the coin
+        // leaves room for it; the game fills it and shows it.
         root.add(LayoutNode::node()
                      .name("plate_slot")
                      .tag(1234)
-                     .position(0, -s.box.height * 0.3)
+                     .position(0, -0.3 * s.box.height * fit)
+                     .scale(std::floor(fit * 1000) / 1000)
                      .visible(false)
                      .z(2));
     }

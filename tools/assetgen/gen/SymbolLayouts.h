@@ -33,7 +33,8 @@ struct SymbolInfo {
 };
 
 // The symbol cell layout. Its root sits at the centre of the cell the symbol
-// stands in; a whole-reel symbol ("Big_Wild") rises from its bottom cell.
+// stands in; a whole-reel symbol ("Big_Wild") rises from its bottom cell. A
+// picture larger than the theme's cell is scaled down to fit it.
 Layout symbolLayout(const ThemeInfo& t, const SymbolInfo& symbol);
 
 // The win frame's two pictures (the frame, its glow), cell-sized for the theme.
@@ -48,7 +49,7 @@ inline double cellWidth(const ThemeInfo&) {
     return 200;
 }
 inline double cellHeight(const ThemeInfo& t) {
-    return 600.0 / t.rows;
+    return t.cellHeight;
 }
 
 } // namespace ag

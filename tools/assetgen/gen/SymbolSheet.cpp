@@ -3,6 +3,8 @@
 // cycle through them ("Default Timeline").
 #include "tools/assetgen/gen/SymbolLayouts.h"
 
+#include "tools/assetgen/gen/Palette.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -47,7 +49,11 @@ Layout symbolSheetLayout(const ThemeInfo& t, const std::vector<SymbolInfo>& symb
             art.track("Default Timeline", "frame", std::move(keys));
         }
         root.add(std::move(art));
-        root.add(LayoutNode::label("font_small.fnt", s.name).position(cx, top - ch + kCaption / 2 + 2));
+        // Long names shrink to their cell rather than run into the next one.
+        const double width = measureText(palette::captionText(), s.name).advance;
+        root.add(LayoutNode::label("font_small.fnt", s.name)
+                     .position(cx, top - ch + kCaption / 2 + 2)
+                     .scale(std::min(1.0, std::floor((cw - 10) / width * 100) / 100)));
     }
     Layout layout(std::move(root));
     layout.atlas(symbolAtlasName(t)).timeline({"Default Timeline", d, true, "Default Timeline"});

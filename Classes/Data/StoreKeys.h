@@ -1,0 +1,37 @@
+#pragma once
+// Every key the game keeps in the persistent store (eng::UserDefault), written once here. How each is
+// stored and read back is the business of whoever owns it: DataCenter for the player record, the store
+// and the piggy bank for their flags, the host bridge for the Facebook state. The jackpot meters keep
+// keys of their own.
+
+#include <string>
+
+namespace storekey {
+
+// Absent or true: the next load is a first run (boolean).
+inline constexpr char kFirstLoading[] = "kFirstLoading";
+// Amounts, stored as doubles and truncated toward zero when read.
+inline constexpr char kCoins[] = "kCoins";
+inline constexpr char kGems[] = "kGems";
+inline constexpr char kExp[] = "kExp";
+inline constexpr char kPiggyCoin[] = "kPiggyCoin";
+// Seconds since the epoch of the last hourly / daily bonus collection, stored as doubles.
+inline constexpr char kHourlyTime[] = "kHourlyTime";
+inline constexpr char kDailyTime[] = "kDailyTime";
+// Integers.
+inline constexpr char kLevel[] = "kLevel";
+inline constexpr char kContDay[] = "kContDay"; // consecutive days of daily-bonus play
+// Booleans.
+inline constexpr char kFirstPurchase[] = "first_purchase"; // a coin pack bought with the first-purchase bonus
+inline constexpr char kPiggyBank[] = "piggy_bank";         // the piggy bank has been bought
+inline constexpr char kFbLogin[] = "fb_login";             // written as a boolean, read as an integer
+
+// Per theme index: downloaded (written as a boolean, read back as an integer) and bought with gems.
+inline std::string levelInfoDownload(int theme) {
+    return "level_info" + std::to_string(theme) + ".download";
+}
+inline std::string levelInfoUnlock(int theme) {
+    return "level_info" + std::to_string(theme) + ".unlock";
+}
+
+} // namespace storekey
