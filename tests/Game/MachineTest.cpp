@@ -41,6 +41,10 @@ MachineTest::MachineTest() {
     eng::LayoutReader::purgeCache();
     eng::BitmapFont::purgeCache();
     previousSource_ = rnd::setSource(&random);
+    // The pop-ups are shown bare until their artwork exists.
+    for (const char* popup : {"BonusGame", "FiveOfKind", "FreeSpinNum", "LevelUp", "MegaWin", "YouWon"}) {
+        harness.log().silence(std::string(popup) + ".layout.json: no such file");
+    }
     g_fShowAds = false;
 }
 
@@ -63,7 +67,7 @@ void MachineTest::openMachine(const Cells& firstGrid, const std::string& theme) 
         std::filesystem::is_directory(packaged) ? packaged : assets + "packs/Level_" + theme;
     eng::FileUtils::getInstance().setSearchPaths(
         {folder, assets + "hd/base", assets + "hd/effect", themeFolder});
-    writeStandInAssets(folder, theme, false);
+    writeStandInAssets(folder, theme, preferGeneratedArt);
     record().setThemeName(theme);
 
     // The reels are filled with twelve random blur cells each, then from the first grid.
@@ -85,11 +89,19 @@ void MachineTest::handOverPlannedGrid() {
     // The next spin draws its grid at its start. Until the machine may spin again, the last result
     // may still draw (its coin burst), so the grid is handed over only then.
     GameMainLayer* layer = GameMainLayer::Instance();
-    if (plannedSpins_.empty() || !layer || !layer->isGridStale() || !layer->isCanSpin() || !random.empty()) {
+    if (!layer || !layer->isGridStale()) {
+        handedOver_ = false; // the grid has been drawn
+        return;
+    }
+    if (handedOver_ || plannedSpins_.empty() || !layer->isCanSpin() || !random.empty()) {
         return;
     }
     const PlannedSpin spin = plannedSpins_.front();
     plannedSpins_.pop_front();
+    handedOver_ = true;
+    if (spin.grid.empty()) {
+        return;
+    }
     rnd::ScriptedSource script;
     gridscript::push(script, SymbolList::base(), 3, spin.grid);
     if (spin.wildReel) {

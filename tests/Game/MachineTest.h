@@ -57,6 +57,8 @@ protected:
     // The grid of a later spin; for a free spin also the reel its Wild falls on. Grids are handed to
     // the random source one at a time, once the machine is ready to draw the next one.
     void planSpin(const Cells& grid, std::optional<int> freeSpinWildReel = std::nullopt);
+    // A spin whose grid is left to chance, before later planned ones.
+    void planRandomSpin() { plannedSpins_.push_back({}); }
 
     // Runs frames for `seconds` of game time, handing planned grids over as they are due.
     void advance(double seconds);
@@ -96,6 +98,9 @@ protected:
 
     EngineHarness harness;
     std::string folder;
+    // Stand-ins only for the machine-screen assets the build lacks (the scripted session's pictures
+    // show the real artwork wherever there is some).
+    bool preferGeneratedArt = false;
     PlannedSource random;
     NotificationSpy spy;
 
@@ -107,6 +112,7 @@ private:
         std::optional<int> wildReel;
     };
     std::deque<PlannedSpin> plannedSpins_;
+    bool handedOver_ = false; // the next spin's grid has been handed over
     rnd::Source* previousSource_ = nullptr;
     RecordingAdProvider* ads_ = nullptr;
     eng::Scene* scene_ = nullptr;
