@@ -20,9 +20,17 @@ namespace {
 constexpr const char* kWindowTitle = "Slot";
 constexpr const char* kResourceSetName = "Normal";
 constexpr const char* kPackagedFolders[] = {
-    "hd",         "hd/base",  "hd/levelmachine", "hd/bonus1",
-    "hd/bonus2",  "hd/double", "hd/daily",        "hd/effect",
-    "hd/Level_GoldenDragon_v2", "hd/Level_Richbaby", "hd/Level_LightCherry",
+    "hd",
+    "hd/base",
+    "hd/levelmachine",
+    "hd/bonus1",
+    "hd/bonus2",
+    "hd/double",
+    "hd/daily",
+    "hd/effect",
+    "hd/Level_GoldenDragon_v2",
+    "hd/Level_Richbaby",
+    "hd/Level_LightCherry",
 };
 
 const GameApp* runningApp = nullptr;
@@ -81,7 +89,8 @@ bool GameApp::applicationDidFinishLaunching() {
     // Every set is drawn for the design size, so the content scale is 1, the only one the engine has.
     const std::vector<GFXSet> sets = resourceSets();
     director.setAnimationInterval(1.0 / 60);
-    director.setDesignResolutionSize(kDesignSize.width, kDesignSize.height, eng::ResolutionPolicy::FixedHeight);
+    director.setDesignResolutionSize(kDesignSize.width, kDesignSize.height,
+                                     eng::ResolutionPolicy::FixedHeight);
 
     const eng::Size window = director.getWinSize();
     g_rSX = window.width / kDesignSize.width;

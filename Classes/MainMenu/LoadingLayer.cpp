@@ -19,7 +19,8 @@ constexpr eng::Size kArtworkSize{1370, 768};
 constexpr float kTipScale = 0.4f;
 
 void fadeTo(eng::Scene* scene) {
-    eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(LoadingLayer::kFadeSeconds, scene));
+    eng::Director::getInstance()->replaceScene(
+        eng::TransitionFade::create(LoadingLayer::kFadeSeconds, scene));
 }
 
 } // namespace

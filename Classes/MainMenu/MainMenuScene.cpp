@@ -47,8 +47,8 @@ void MainMenuScene::InitRes() {
             timelines->play("actionframe");
         }
     }
-    carousel_ = readLayer<MainMenuSceneScrollLayer>("main_menu_scene_scroll_layer", "MainMenuSceneScrollLayer1",
-                                                    this);
+    carousel_ = readLayer<MainMenuSceneScrollLayer>("main_menu_scene_scroll_layer",
+                                                    "MainMenuSceneScrollLayer1", this);
     if (carousel_) {
         addChild(carousel_, 1);
     }

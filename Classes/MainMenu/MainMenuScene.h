@@ -32,7 +32,7 @@ public:
     MainMenuSceneFixLayer* getBar() const { return bar_; }
 
 private:
-    MainMenuSceneBg* background_ = nullptr;    // child
+    MainMenuSceneBg* background_ = nullptr;        // child
     MainMenuSceneScrollLayer* carousel_ = nullptr; // child
-    MainMenuSceneFixLayer* bar_ = nullptr;     // child
+    MainMenuSceneFixLayer* bar_ = nullptr;         // child
 };

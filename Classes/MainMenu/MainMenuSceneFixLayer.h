@@ -15,20 +15,18 @@
 
 #include "engine/core/Layer.h"
 #include "engine/core/RefPtr.h"
+#include "engine/core/Sprite.h"
 #include "engine/layout/LayoutBindable.h"
+#include "engine/nodes/Label.h"
+#include "engine/touch/EventListener.h"
+#include "engine/ui/MenuItem.h"
 
 #include <cstdint>
 #include <string>
 
 namespace eng {
-class Label;
-class Menu;
-class MenuItem;
-class MenuItemImage;
-class Sprite;
 class Touch;
-class EventListenerTouchOneByOne;
-} // namespace eng
+}
 
 class ProgressBar;
 
@@ -108,6 +106,8 @@ private:
     void addTouchListener();
     bool onTouchBegan(eng::Touch* touch);
     void startHourlyBonus();
+    // Pays the hourly bonus into the player record and saves it.
+    void creditHourlyBonus();
     void showHourlyReady();
     void showHourlyNotReady(std::int64_t remaining);
     void openDailyBonusOrSale();
@@ -124,13 +124,13 @@ private:
     eng::Node* downRight_ = nullptr;   // "node_down_right"
     eng::Node* levelHolder_ = nullptr; // "node_level"
     // Held members.
-    eng::RefPtr<eng::Label> notReadyCaption_; // "lab_fontNoCollect"
-    eng::RefPtr<eng::Label> readyCaption_;    // "lab_fontCanCollect"
-    eng::RefPtr<eng::Label> countdownLabel_;  // "table_time_lable"
-    eng::RefPtr<eng::Label> collectCaption_;  // "lab_collect"
-    eng::RefPtr<eng::Sprite> hourlyButton_;   // "spr_hourBonus"
-    eng::RefPtr<eng::Node> fallingCoins_;     // "flycoin"
-    eng::RefPtr<eng::Node> coinFlight_;       // "node_coin_move"
+    eng::RefPtr<eng::Label> notReadyCaption_;        // "lab_fontNoCollect"
+    eng::RefPtr<eng::Label> readyCaption_;           // "lab_fontCanCollect"
+    eng::RefPtr<eng::Label> countdownLabel_;         // "table_time_lable"
+    eng::RefPtr<eng::Label> collectCaption_;         // "lab_collect"
+    eng::RefPtr<eng::Sprite> hourlyButton_;          // "spr_hourBonus"
+    eng::RefPtr<eng::Node> fallingCoins_;            // "flycoin"
+    eng::RefPtr<eng::Node> coinFlight_;              // "node_coin_move"
     eng::RefPtr<eng::MenuItemImage> facebookButton_; // "m_btnFb"
 
     // Made on entering (children).
@@ -138,6 +138,7 @@ private:
     eng::MenuItem* piggyButton_ = nullptr;
     eng::RefPtr<eng::EventListenerTouchOneByOne> touchListener_;
 
+    bool built_ = false;
     bool hourlyReady_ = false;
     bool collecting_ = false;
     float uiRatio_ = 1;

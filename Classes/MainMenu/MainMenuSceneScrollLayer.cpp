@@ -37,7 +37,8 @@ bool MainMenuSceneScrollLayer::init() {
     listener->onTouchesMoved = [this](const std::vector<eng::Touch*>& t) { touchesMoved(t); };
     listener->onTouchesEnded = [this](const std::vector<eng::Touch*>& t) { touchesEnded(t); };
     listener->onTouchesCancelled = [this](const std::vector<eng::Touch*>& t) { touchesCancelled(t); };
-    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                               this);
     windowSize_ = eng::Director::getInstance()->getWinSize();
     velocity_ = 0;
     return true;
@@ -132,8 +133,8 @@ void MainMenuSceneScrollLayer::updateTapRect(int index) {
     }
     const eng::Size size = tile->getBoundingBox().size;
     const eng::Vec2 centre = slot->getPosition();
-    tapRects_[static_cast<size_t>(index)] = {centre.x - size.width / 2, centre.y - size.height / 2, size.width,
-                                             size.height};
+    tapRects_[static_cast<size_t>(index)] = {centre.x - size.width / 2, centre.y - size.height / 2,
+                                             size.width, size.height};
 }
 
 float MainMenuSceneScrollLayer::getScaleOfMachine(float x) const {
@@ -288,7 +289,8 @@ void MainMenuSceneScrollLayer::downloadOver(eng::Ref* /*payload*/) {
 
 void MainMenuSceneScrollLayer::updateDownloadStatus(float /*dt*/) {
     for (const eng::RefPtr<eng::Ref>& download : record().getDownVec()) {
-        if (const std::optional<LevelDownloads::Progress> progress = LevelDownloads::progressOf(download.get())) {
+        if (const std::optional<LevelDownloads::Progress> progress =
+                LevelDownloads::progressOf(download.get())) {
             if (NormalLevelLayer* tile = getTile(progress->theme)) {
                 tile->updateDownloadingStatus(static_cast<float>(progress->percent));
             }

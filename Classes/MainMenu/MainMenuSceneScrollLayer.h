@@ -14,6 +14,7 @@
 // where the player left it. The carousel owns the tiles (as children of its slots); it observes
 // "start_level_download" and "one_level_download_over" while it is on the screen.
 
+#include "Classes/MainMenu/NormalLevelLayer.h"
 #include "engine/core/Layer.h"
 #include "engine/core/RefPtr.h"
 #include "engine/layout/LayoutBindable.h"
@@ -24,8 +25,6 @@
 namespace eng {
 class Touch;
 }
-
-class NormalLevelLayer;
 
 // x of slot 1 minus its place in the layout; 0 at process start.
 inline float g_rSaveOffX = 0;

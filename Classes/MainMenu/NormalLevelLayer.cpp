@@ -39,16 +39,17 @@ bool NormalLevelLayer::init(const char* theme) {
     shade_->setVisible(false);
     addChild(shade_);
 
-    levelLabel_ = eng::Label::createWithBMFont(kLevelFont, "");
-    if (levelLabel_) {
-        levelLabel_->setPosition(size.width * 0.5f, size.height * 0.2f);
-        addChild(levelLabel_);
-    }
     lock_ = eng::Sprite::create(kLockImage);
     if (lock_) {
         lock_->setPosition(size.width * 0.5f, size.height * 0.3f);
         lock_->setVisible(false);
         addChild(lock_);
+    }
+    // Over the lock, which it overlaps: "Download" and "Level 10" must stay readable.
+    levelLabel_ = eng::Label::createWithBMFont(kLevelFont, "");
+    if (levelLabel_) {
+        levelLabel_->setPosition(size.width * 0.5f, size.height * 0.2f);
+        addChild(levelLabel_, 1);
     }
     return true;
 }

@@ -23,7 +23,9 @@ public:
     static constexpr std::uint8_t kShadeOpacity = 150;
 
     // The tile for a theme name (also its node name); null when the poster cannot be loaded.
-    static NormalLevelLayer* create(const char* theme) { return eng::createAutoreleased<NormalLevelLayer>(theme); }
+    static NormalLevelLayer* create(const char* theme) {
+        return eng::createAutoreleased<NormalLevelLayer>(theme);
+    }
     bool init(const char* theme);
 
     // The lock and the level text for a machine that opens at displayed level `requiredLevel`; hides
@@ -50,7 +52,7 @@ private:
     eng::LayerColor* shade_ = nullptr;
     eng::Label* levelLabel_ = nullptr;
     eng::Sprite* lock_ = nullptr;
-    eng::ProgressTimer* ring_ = nullptr;       // child of the shade
+    eng::ProgressTimer* ring_ = nullptr;      // child of the shade
     eng::LabelAtlas* percentLabel_ = nullptr; // child of the shade
     bool progressMade_ = false;
 };
