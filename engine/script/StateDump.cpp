@@ -20,6 +20,8 @@ nlohmann::json describeTouchable(const Node& node) {
     return {
         {"class", classNameOf(node)},
         {"name", node.getName()},
+        {"member", node.getLayoutMemberName()},
+        {"layoutClass", node.getLayoutClassName()},
         {"tag", node.getTag()},
         {"enabled", isTouchEnabled(node)},
         {"rect",
