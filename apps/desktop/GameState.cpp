@@ -1,6 +1,7 @@
 #include "apps/desktop/GameState.h"
 
 #include "Classes/Data/DataCenter.h"
+#include "Classes/MainMenu/MainMenuSceneScrollLayer.h"
 #include "Classes/Rules/Cfg.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -114,4 +115,5 @@ void describeGame(nlohmann::json& state) {
     state["screen"] = scene ? screenName(*scene) : "";
     state["player"] = describePlayer();
     state["popups"] = scene ? popupsOn(*scene) : nlohmann::json::array();
+    state["carouselOffset"] = g_rSaveOffX;
 }

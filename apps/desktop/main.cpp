@@ -20,22 +20,33 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace {
 
 // The assets this build drew (tools/assetgen), compiled in by the build.
 constexpr const char* kResourceRoot = SLOT_RESOURCE_ROOT;
 
-// A window needs a display; say so plainly instead of failing deep inside the driver.
+// A window needs a display; say so plainly instead of running a window nobody sees. (Without one SDL
+// falls back to its off-screen drivers; asking for one of them with SDL_VIDEODRIVER is fine.)
 bool hasDisplay() {
+    std::string problem;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        problem = SDL_GetError();
+    } else {
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+            problem = "no X11 or Wayland display is set";
+        }
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (!problem.empty()) {
         std::fprintf(stderr,
                      "slot: no display to open a window on (%s).\n"
-                     "      Run a scripted session without one: slot --headless --script FILE\n",
-                     SDL_GetError());
+                     "      Without a display, play a scripted session: slot --headless --script FILE\n",
+                     problem.c_str());
         return false;
     }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return true;
 }
 

@@ -1,7 +1,7 @@
 // The loading screen, in hd: "Loading", laid out for 1370 x 768 and scaled by
 // the game to cover the screen. The artwork "loading_art.png" over a deep
-// violet ground, and a gold coin turning below the band where the game puts
-// its tip ("Default Timeline", looping).
+// violet ground, and a gold coin turning at each end of the plate where the
+// game puts its tip ("Default Timeline", looping).
 #include "tools/assetgen/art/ScreenArt.h"
 #include "tools/assetgen/core/Canvas.h"
 #include "tools/assetgen/core/Layout.h"
@@ -15,9 +15,11 @@ namespace {
 
 constexpr const char* kFolder = "hd";
 constexpr double kWidth = 1370, kHeight = 768;
-constexpr double kTurn = 0.6; // seconds of one turn of the coin
+constexpr double kTurn = 0.6;     // seconds of one turn of a coin
+constexpr double kPlateY = 0.3;   // the tip's plate in the artwork, from the bottom
+constexpr double kPlateEnd = 465; // its ends, from the middle
 
-LayoutNode turningCoin() {
+LayoutNode turningCoin(double x) {
     // Face-on to edge-on and back, five frames each way.
     const int frames[] = {1, 2, 3, 4, 5, 4, 3, 2};
     std::vector<Key> keys;
@@ -25,8 +27,8 @@ LayoutNode turningCoin() {
         keys.push_back({i * kTurn / 8, "coind" + std::to_string(frames[i]) + ".png"});
     }
     return LayoutNode::sprite("coind1.png")
-        .name("loading_coin")
-        .position(kWidth / 2, kHeight * 0.16)
+        .position(x, kHeight * kPlateY)
+        .scale(0.55)
         .track("Default Timeline", "frame", std::move(keys));
 }
 
@@ -42,7 +44,8 @@ void generateLoadingScreen(AssetWriter& out) {
     root.name("loading").size(kWidth, kHeight).anchor(0.5, 0.5);
     root.add(LayoutNode::layerColor({34, 8, 60}, 255, kWidth, kHeight));
     root.add(LayoutNode::sprite("loading_art.png").position(kWidth / 2, kHeight / 2));
-    root.add(turningCoin());
+    root.add(turningCoin(kWidth / 2 - kPlateEnd));
+    root.add(turningCoin(kWidth / 2 + kPlateEnd));
     Layout layout(std::move(root));
     layout.atlas("coinds.plist").timeline({"Default Timeline", kTurn, true, "Default Timeline"});
     layout.write(out, kFolder, "Loading");
