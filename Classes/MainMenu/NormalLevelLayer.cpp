@@ -16,6 +16,8 @@ constexpr const char* kRingImage = "download_jindu.png";
 constexpr const char* kPercentMap = "download_num.png";
 constexpr int kPercentGlyphWidth = 22;
 constexpr int kPercentGlyphHeight = 36;
+// The figures fill the ring: at the poster's scale the map's own size would be a few points high.
+constexpr float kPercentScale = 1.8f;
 // In the character map ':' is the cell after '9' and shows the percent sign.
 constexpr const char* kPercentSign = ":";
 
@@ -35,17 +37,21 @@ bool NormalLevelLayer::init(const char* theme) {
     setScale(kPosterScale);
     const eng::Size size = getContentSize();
 
-    shade_ = eng::LayerColor::create({0, 0, 0, kShadeOpacity}, size.width, size.height);
-    shade_->setVisible(false);
-    addChild(shade_);
-
     lock_ = eng::Sprite::create(kLockImage);
     if (lock_) {
         lock_->setPosition(size.width * 0.5f, size.height * 0.3f);
         lock_->setVisible(false);
         addChild(lock_);
     }
-    // Over the lock, which it overlaps: "Download" and "Level 10" must stay readable.
+    // Over the lock, which a machine still to download shows darkened. The shade holds the ring and
+    // the figures, which must not take on its translucency (opacity multiplies down the tree), so the
+    // dark layer is its backdrop rather than the shade itself.
+    shade_ = eng::Node::create();
+    shade_->setContentSize(size);
+    shade_->addChild(eng::LayerColor::create({0, 0, 0, kShadeOpacity}, size.width, size.height), -1);
+    shade_->setVisible(false);
+    addChild(shade_);
+    // Over everything: "Download" and "Level 10" overlap the lock and must stay readable.
     levelLabel_ = eng::Label::createWithBMFont(kLevelFont, "");
     if (levelLabel_) {
         levelLabel_->setPosition(size.width * 0.5f, size.height * 0.2f);
@@ -70,6 +76,7 @@ void NormalLevelLayer::createProgress() {
     if (percentLabel_) {
         percentLabel_->setAnchorPoint({0.5f, 0.5f});
         percentLabel_->setPosition(centre);
+        percentLabel_->setScale(kPercentScale);
         percentLabel_->setVisible(false);
         shade_->addChild(percentLabel_, 2);
     }

@@ -13,7 +13,6 @@
 namespace eng {
 class Label;
 class LabelAtlas;
-class LayerColor;
 class ProgressTimer;
 } // namespace eng
 
@@ -39,7 +38,8 @@ public:
     void updateDownloadingStatus(float percent);
     void showDownloadProgress(bool visible);
 
-    eng::LayerColor* getShade() const { return shade_; }
+    // The dark cover over the poster, with the ring and the figures on it.
+    eng::Node* getShade() const { return shade_; }
     eng::Label* getLevelLabel() const { return levelLabel_; }
     eng::Sprite* getLock() const { return lock_; }
     eng::ProgressTimer* getProgressRing() const { return ring_; }
@@ -49,7 +49,7 @@ private:
     void createProgress();
 
     // Children (null when their picture or font is missing; then skipped).
-    eng::LayerColor* shade_ = nullptr;
+    eng::Node* shade_ = nullptr;
     eng::Label* levelLabel_ = nullptr;
     eng::Sprite* lock_ = nullptr;
     eng::ProgressTimer* ring_ = nullptr;      // child of the shade
