@@ -180,8 +180,11 @@ void MainMenuSceneFixLayer::showCounters() {
 void MainMenuSceneFixLayer::fitToScreen() {
     const float ratio = kLayoutWidth / eng::Director::getInstance()->getWinSize().width;
     if (upLeft_) {
+        // Scaled about its bottom edge, the group moves by the height it gains or loses, so its top
+        // stays at the screen's top. ((ratio - 1) x height, near this for 16:9, would push it off the
+        // top of a 4:3 screen by a quarter of its height.)
         upLeft_->setScale(1 / ratio);
-        upLeft_->setPositionY(upLeft_->getPositionY() - (1 - ratio) * upLeft_->getContentSize().height);
+        upLeft_->setPositionY(upLeft_->getPositionY() + (1 - 1 / ratio) * upLeft_->getContentSize().height);
     }
     if (bottom_) {
         bottom_->setScale(1 / ratio);

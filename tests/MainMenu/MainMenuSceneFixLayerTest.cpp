@@ -21,6 +21,7 @@ namespace {
 
 class MainMenuSceneFixLayerTest : public LobbyTest {
 protected:
+    explicit MainMenuSceneFixLayerTest(eng::Size windowPixels = {1136, 640}) : LobbyTest(windowPixels) {}
     eng::Vec2 hourlyButton() { return EngineHarness::centreOf(bar().getHourlyButton()); }
     int logged(const std::string& text) { return harness.log().count(eng::LogLevel::Info, text); }
     // The bar's button with the tag, found in the layout's menus.
@@ -56,13 +57,25 @@ TEST_F(MainMenuSceneFixLayerTest, CountersShowTheRecordAndTheBarsFitTheScreenWid
     EXPECT_FLOAT_EQ(bar().getExperienceBar()->getScaleX(), 0.75f);
     EXPECT_EQ(g_isRewardReady, 0);
 
-    // The top group is scaled to the width, and lowered so its top meets the screen's top.
+    // The top group is scaled to the width, its top at the screen's top.
     const eng::Rect top = bar().getCoinLabel()->getParent()->getParent()->getBoundingBox();
     EXPECT_NEAR(top.size.width, 1136, 0.5);
-    EXPECT_NEAR(top.maxY(), 640, 0.05 * 72) << "within the rounding the bar's own formula makes";
+    EXPECT_NEAR(top.maxY(), 640, 0.01);
 
     leaveLobby();
     EXPECT_EQ(g_isRewardReady, -1);
+}
+
+class MainMenuSceneFixLayerOnATabletTest : public MainMenuSceneFixLayerTest {
+protected:
+    MainMenuSceneFixLayerOnATabletTest() : MainMenuSceneFixLayerTest({2048, 1536}) {}
+};
+
+TEST_F(MainMenuSceneFixLayerOnATabletTest, TheTopBarStaysOnTheScreen) {
+    openLobby();
+    const eng::Rect top = bar().getCoinLabel()->getParent()->getParent()->getBoundingBox();
+    EXPECT_NEAR(top.size.width, 640.0f * 4 / 3, 0.5);
+    EXPECT_NEAR(top.maxY(), 640, 0.01) << "the counters are not cut off at the top";
 }
 
 TEST_F(MainMenuSceneFixLayerTest, HourlyCountdownRunsToTheHourAndThenOffersTheBonus) {
