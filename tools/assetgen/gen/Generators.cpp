@@ -17,6 +17,9 @@ const std::vector<Generator>& generators() {
         {"char-maps", generateCharMaps},
         {"experience-bar", generateExperienceBar},
         {"particles", generateParticles},
+        {"lobby", generateLobby},
+        {"lobby-bar", generateLobbyBar},
+        {"loading-screen", generateLoadingScreen},
     };
     return list;
 }

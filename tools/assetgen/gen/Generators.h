@@ -29,5 +29,8 @@ void generateParticles(AssetWriter& out);
 void generateSymbols(AssetWriter& out);
 void generateSoundEffects(AssetWriter& out);
 void generateMusic(AssetWriter& out);
+void generateLobby(AssetWriter& out);
+void generateLobbyBar(AssetWriter& out);
+void generateLoadingScreen(AssetWriter& out);
 
 } // namespace ag
