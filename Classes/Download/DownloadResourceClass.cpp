@@ -176,7 +176,8 @@ void DownloadResourceClass::checkProgress(float) {
         std::lock_guard lock(g_mutex);
         watchForStall(*m_shared);
         state = m_shared->state;
-        failure = m_shared->failure;
+        if (state == kFailed)
+            failure = m_shared->failure;
     }
     if (state == kRunning)
         return;
