@@ -7,6 +7,7 @@
 #include "Classes/Download/ZipArchive.h"
 #include "Classes/Download/ZipArchiveListener.h"
 #include "Classes/Rules/Cfg.h"
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
@@ -75,6 +76,8 @@ DownloadResourceClass* DownloadResourceClass::create() {
 DownloadResourceClass::~DownloadResourceClass() {
     // The scheduler does not own its targets.
     scheduler().unscheduleAllForTarget(this);
+    if (m_polling)
+        eng::backgroundWork::end();
 }
 
 bool DownloadResourceClass::download(int theme) {
@@ -98,6 +101,7 @@ bool DownloadResourceClass::download(int theme) {
         scheduler().schedule([this](float dt) { checkProgress(dt); }, this, kPollKey, kPollInterval,
                              eng::kRepeatForever, kFirstPollDelay, false);
         m_polling = true;
+        eng::backgroundWork::begin(); // headless, game time now waits for the worker
     }
     try {
         std::thread(workThread, m_shared, m_url, settings.caBundle, m_zipPath, m_targetFolder).detach();
@@ -183,6 +187,7 @@ void DownloadResourceClass::checkProgress(float) {
         return;
     scheduler().unschedule(kPollKey, this);
     m_polling = false;
+    eng::backgroundWork::end();
     if (state == kInstalled) {
         eng::logf(eng::LogLevel::Info, kLogTag, "installed %s", m_url.c_str());
         downloadSuccess();

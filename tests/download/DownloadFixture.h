@@ -1,9 +1,6 @@
 // A player on a fresh data folder and a loopback HTTPS pack server to download
 // from: the fixture of the tests that run DownloadResourceClass for real.
 //
-// The engine's clock is virtual, the worker's transfer is not: runFor() and
-// runUntil() step frames paced at real time (1/60 s each), so the poll's 0.1 s
-// and the watchdog's count mean what they mean in the game.
 #pragma once
 
 #include "Classes/Data/DataCenter.h"
@@ -24,7 +21,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 class DownloadFixture : public ::testing::Test {
 protected:
@@ -85,25 +81,19 @@ protected:
         return download;
     }
 
-    // Frames at real pace until `done` holds or the patience runs out; false then.
+    // Frames until `done` holds, or false after `seconds` of real time. While a download runs the
+    // headless driver paces frames at real time, so the poll and the watchdog count as in the game.
     bool runUntil(const std::function<bool()>& done, double seconds = kPatienceSeconds) {
-        using Clock = std::chrono::steady_clock;
-        const auto start = Clock::now();
-        const auto frame = std::chrono::duration<double>(1.0 / 60);
-        for (int frames = 1; !done(); ++frames) {
-            if (Clock::now() - start > std::chrono::duration<double>(seconds))
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline)
                 return false;
             harness.step();
-            std::this_thread::sleep_until(start +
-                                          std::chrono::duration_cast<Clock::duration>(frame * frames));
         }
         return true;
     }
     bool runUntilQueueEmpty() {
         return runUntil([] { return DataCenter::shared()->getDownVec().empty(); });
-    }
-    void runFor(double seconds) {
-        runUntil([] { return false; }, seconds);
     }
 
     // The record as the next launch of the game reads it from the store.
