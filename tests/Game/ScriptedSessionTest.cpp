@@ -9,20 +9,17 @@
 #include "engine/script/ScriptRunner.h"
 #include "tests/Game/MachineTest.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace slot::test {
 namespace {
 
 std::string sourceDir() {
-    const char* dir = std::getenv("SLOT_SOURCE_DIR");
-    return dir ? dir : "";
+    return SLOT_SOURCE_DIR;
 }
 
 std::string artefactsDir() {
-    const char* dir = std::getenv("SLOT_BUILD_DIR");
-    const std::string folder = std::string(dir ? dir : ".") + "/artefacts/game/";
+    const std::string folder = std::string(SLOT_BUILD_DIR) + "/artefacts/game/";
     std::filesystem::create_directories(folder);
     return folder;
 }
