@@ -11,9 +11,12 @@
 #include "Classes/Game/LevelBgLayer.h"
 #include "Classes/Game/SymbolSpriteUnit.h"
 #include "Classes/Other/BonusGame.h"
+#include "Classes/Other/CardGameLayer.h"
+#include "Classes/Other/ChestGameLayer.h"
 #include "Classes/Other/FiveOfKindLayer.h"
 #include "Classes/Other/FreeSpinNum.h"
 #include "Classes/Other/MegaWin.h"
+#include "Classes/Other/MultipRotaryLayer.h"
 #include "Classes/Other/YouWon.h"
 #include "Classes/Platform/AudioManager.h"
 #include "Classes/Rules/Awards.h"
@@ -459,12 +462,29 @@ void GameMainLayer::showBonusGameEffect(float) {
 
 void GameMainLayer::miniGameShow(float) {
     const int r = cfg::MyRandomIntegerBetween(0, 9);
-    const char* game = r <= 4 ? "chest pick" : r <= 7 ? "card pick" : "multiplier wheel";
-    // The bonus games come with their own screens; until then the draw is logged and the bonus ends
-    // as a finished game would end it.
-    eng::logInfo(kLogTag, std::string("bonus game drawn: ") + game + " (not available yet)");
-    miniGameClose();
-    DataCenter::shared()->popupOpen = false;
+    const std::int64_t bet = Bet::getBetValue(DataCenter::shared()->getBet());
+    eng::Node* game = nullptr;
+    eng::Vec2 anchor(0.5f, 0.5f); // the pick games stand in the middle of the screen
+    if (r <= 4) {
+        game = ChestGameLayer::create(bet);
+    } else if (r <= 7) {
+        game = CardGameLayer::create(bet);
+    } else {
+        game = MultipRotaryLayer::createLayer(false);
+        anchor = {0, 0};
+    }
+    LevelBgLayer* bg = levelBg();
+    if (!game || !bg) {
+        // A game that cannot be shown ends the bonus as a game that won nothing would.
+        eng::logError(kLogTag, "the bonus game drawn cannot be shown");
+        miniGameClose();
+        DataCenter::shared()->popupOpen = false;
+        return;
+    }
+    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    game->setAnchorPoint(anchor);
+    game->setPosition(visible.width * anchor.x, visible.height * anchor.y);
+    bg->addChild(game, kBonusGameZ, kBonusGameTag);
 }
 
 void GameMainLayer::miniGameClose() {

@@ -1,5 +1,8 @@
 #include "Classes/MainMenu/LobbyPopups.h"
 
+#include "Classes/MainMenu/LoadingLayer.h"
+#include "Classes/Other/DailyBonusLayer.h"
+#include "Classes/Other/MultipRotaryLayer.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -26,7 +29,7 @@ eng::Node* createSaleOffer(eng::Node* /*parent*/, bool /*onEntry*/) {
 }
 
 eng::Node* createDailyBonus() {
-    return notAvailable("DailyBonusLayer");
+    return DailyBonusLayer::createLayer();
 }
 
 eng::Node* createPiggyBank(eng::Node* /*parent*/) {
@@ -47,12 +50,11 @@ eng::Scene* createMachineScene() {
 }
 
 eng::Scene* createWheelScene() {
-    notAvailable("MultipRotaryLayer");
-    return nullptr;
+    return MultipRotaryLayer::createScene();
 }
 
 void openWheelScene() {
-    notAvailable("MultipRotaryLayer");
+    LoadingLayer::GotoScene(LoadingLayer::kWheel);
 }
 
 void startFacebookLogin() {

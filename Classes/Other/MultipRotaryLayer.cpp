@@ -4,6 +4,8 @@
 #include "Classes/Data/NotificationNames.h"
 #include "Classes/Data/NotificationPayload.h"
 #include "Classes/Game/BindNode.h"
+#include "Classes/MainMenu/LoadingLayer.h"
+#include "Classes/MainMenu/LobbyPopups.h"
 #include "Classes/Other/BonusGameEnd.h"
 #include "Classes/Other/MultipFunctionRolutette.h"
 #include "Classes/Other/PrizeTables.h"
@@ -74,6 +76,7 @@ eng::Scene* MultipRotaryLayer::createScene() {
         return nullptr;
     }
     eng::Scene* scene = eng::Scene::create();
+    scene->setName(kLayout);
     scene->addChild(layer);
     return scene;
 }
@@ -236,11 +239,17 @@ void MultipRotaryLayer::spin(eng::Ref* button) {
 }
 
 void MultipRotaryLayer::openGemStore() {
-    eng::logInfo(kLogTag, "gem store not available yet");
+    eng::Node* parent = getParent();
+    eng::Node* store = parent ? LobbyPopups::createCoinStore(parent, 0, 1) : nullptr;
+    if (!store) {
+        eng::logInfo(kLogTag, "gem store not available yet");
+        return;
+    }
+    parent->addChild(store, kPopupZ);
 }
 
 void MultipRotaryLayer::backToLobby() {
-    eng::logInfo(kLogTag, "lobby not available yet");
+    LoadingLayer::GotoScene(LoadingLayer::kLobby);
 }
 
 void MultipRotaryLayer::showResult(eng::Ref*) {

@@ -38,7 +38,7 @@ public:
 
     // Null when the layout cannot be read. Machine mode sets the pop-up open flag.
     static MultipRotaryLayer* createLayer(bool lobby);
-    // Lobby mode as a scene; null when the layout cannot be read.
+    // Lobby mode as a scene named "MultipRotaryLayer"; null when the layout cannot be read.
     static eng::Scene* createScene();
     // The layout name for the current screen: the 4:3 variant on a 4:3 screen.
     static std::string layoutName();

@@ -63,8 +63,7 @@ TEST_F(LoadingLayerTest, EveryTargetButTheMachineAndTheWheelOpensTheLobby) {
     for (int target : {0, LoadingLayer::kLobby, 7}) {
         EXPECT_EQ(screenAfterLoading(target), "MainMenuScene") << target;
     }
-    // The wheel scene comes with a later screen; until then the loading screen falls back to the lobby.
-    EXPECT_EQ(screenAfterLoading(LoadingLayer::kWheel), "MainMenuScene");
+    EXPECT_EQ(screenAfterLoading(LoadingLayer::kWheel), "MultipRotaryLayer");
 }
 
 } // namespace

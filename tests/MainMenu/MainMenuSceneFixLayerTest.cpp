@@ -179,7 +179,7 @@ TEST_F(MainMenuSceneFixLayerTest, EnteringOpensTheDailyBonusOnceADayAndTheSaleOf
         record().addContinueDay(c.contDayBefore);
         openLobby();
         harness.advance(0.5);
-        EXPECT_EQ(logged("DailyBonusLayer not available yet"), c.daily ? 1 : 0);
+        EXPECT_EQ(bar().getChildByTag(MainMenuSceneFixLayer::kDailyBonusTag) != nullptr, c.daily);
         EXPECT_EQ(logged("SaleFirstPurchase not available yet"), c.daily ? 0 : 1);
         EXPECT_EQ(record().getContinueDay(), c.contDayAfter);
         leaveLobby();
@@ -218,7 +218,6 @@ TEST_F(MainMenuSceneFixLayerTest, ButtonsClickAndOpenTheirPopupsUnlessOneIsOpen)
         {MainMenuSceneFixLayer::kStoreButton, "CoinStoreLayer"},
         {MainMenuSceneFixLayer::kOptionsButton, "OptionsLayer"},
         {MainMenuSceneFixLayer::kFacebookButton, "GameUI::fbLogin"},
-        {MainMenuSceneFixLayer::kWheelButton, "MultipRotaryLayer"},
         {MainMenuSceneFixLayer::kSaleButton, "SaleFirstPurchase"},
     };
     for (const auto& b : buttons) {

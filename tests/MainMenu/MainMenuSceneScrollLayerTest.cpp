@@ -26,6 +26,8 @@ constexpr int kMeow = 4;
 
 class MainMenuSceneScrollLayerTest : public LobbyTest {
 protected:
+    // Today's daily bonus taken: the one a fresh record opens would cover the carousel.
+    MainMenuSceneScrollLayerTest() { record().setDailyTime(kNow - 60); }
     std::array<float, MainMenuSceneScrollLayer::kSlotCount> slotXs() {
         std::array<float, MainMenuSceneScrollLayer::kSlotCount> xs{};
         for (int k = 1; k <= MainMenuSceneScrollLayer::kSlotCount; ++k) {

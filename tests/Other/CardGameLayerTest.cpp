@@ -3,29 +3,30 @@
 #include "Classes/Other/YouWon.h"
 #include "Classes/Rules/Cfg.h"
 #include "engine/nodes/Label.h"
-#include "tests/Other/BonusTest.h"
+#include "tests/Other/MachineBonusTest.h"
 
-using slot::test::BonusTest;
+using slot::test::MachineBonusTest;
 
 namespace {
 
 constexpr std::int64_t kBet = 1000;
 
-class CardGameLayerTest : public BonusTest {
+class CardGameLayerTest : public MachineBonusTest {
 protected:
     // Opens a game whose shuffle takes `firstDraws` and then the first value left, each time: with no
     // first draws card n (1 to 8) and card n + 8 both hold 5 x n.
     void open(std::initializer_list<std::uint32_t> firstDraws = {}) {
+        int draws = 0;
         for (std::uint32_t draw : firstDraws) {
             random.push(draw);
+            ++draws;
         }
-        while (random.remaining() < CardGameLayer::kCardCount) {
+        for (; draws < CardGameLayer::kCardCount; ++draws) {
             random.push(0);
         }
-        record().coins = 500000;
         game = CardGameLayer::create(kBet);
         openOnMachine(game.get());
-        harness.advance(0.3); // the pop-in
+        advance(0.3); // the pop-in
     }
     void tapCard(int n) { harness.tapNode(game->getCard(n)); }
     void tapPair(int a, int b) {
@@ -59,24 +60,23 @@ TEST_F(CardGameLayerTest, PerfectPlayScores180TimesTheBetAndPaysItThroughYouWon)
         expected += 5 * n;
         EXPECT_EQ(game->getScore(), expected);
         EXPECT_EQ(game->getScoreLabel()->getString(), cfg::formatTo3digitsValue(kBet * expected));
-        harness.advance(0.3);
+        advance(0.3);
     }
-    EXPECT_EQ(findOf<YouWon>(machine), nullptr);
+    EXPECT_EQ(onMachine<YouWon>(), nullptr);
     tapPair(8, 16);
 
     EXPECT_EQ(game->getScore(), 180);
     EXPECT_EQ(game->getLives(), CardGameLayer::kStartLives);
     EXPECT_EQ(game->getParent(), nullptr);
     EXPECT_EQ(record().lastFeatureWin, 180 * kBet);
-    YouWon* won = findOf<YouWon>(machine);
+    YouWon* won = onMachine<YouWon>();
     ASSERT_NE(won, nullptr);
     EXPECT_EQ(won->getAmount(), 180 * kBet);
     EXPECT_TRUE(record().popupOpen);
 
-    harness.advance(YouWon::kShowSeconds);
-    EXPECT_EQ(record().coins, 500000 + 180 * kBet);
+    advance(YouWon::kShowSeconds);
+    EXPECT_EQ(record().coins, kStartCoins + 180 * kBet);
     EXPECT_FALSE(record().popupOpen);
-    EXPECT_EQ(miniGameCloses, 1);
     EXPECT_EQ(soundCount("sound_bonus_game_win_voice"), 8 + 1); // each pair, then the pop-up
 }
 
@@ -86,31 +86,30 @@ TEST_F(CardGameLayerTest, FiveMissesEndTheGameAtZeroWithoutAPopUp) {
     for (int miss = 1; miss <= 5; ++miss) {
         tapPair(1, 2); // 5 and 10
         EXPECT_TRUE(game->isBusy());
-        harness.advance(CardGameLayer::kTurnBackDelay);
+        advance(CardGameLayer::kTurnBackDelay);
         EXPECT_EQ(game->getLives(), 5 - miss);
         if (miss < 5) {
             EXPECT_EQ(game->getLivesLabel()->getString(), std::to_string(5 - miss));
-            harness.advance(0.3); // the cards turn back
+            advance(0.3); // the cards turn back
         }
     }
     EXPECT_EQ(game->getParent(), nullptr);
     EXPECT_EQ(game->getScore(), 0);
-    EXPECT_EQ(findOf<YouWon>(machine), nullptr);
+    EXPECT_EQ(onMachine<YouWon>(), nullptr);
     EXPECT_FALSE(record().popupOpen);
-    EXPECT_EQ(miniGameCloses, 1);
     EXPECT_EQ(record().lastFeatureWin, 0);
-    EXPECT_EQ(record().coins, 500000);
+    EXPECT_EQ(record().coins, kStartCoins);
 }
 
 TEST_F(CardGameLayerTest, TouchesWhileAMissedPairWaitsToTurnBackAreIgnored) {
     open();
     tapPair(1, 2);
-    harness.advance(0.5);
+    advance(0.5);
     tapPair(3, 11); // a pair, but the game is busy
     EXPECT_TRUE(game->getCard(3)->getIsOriginalFace());
     EXPECT_EQ(game->getScore(), 0);
 
-    harness.advance(CardGameLayer::kTurnBackDelay - 0.5 + 0.3);
+    advance(CardGameLayer::kTurnBackDelay - 0.5 + 0.3);
     EXPECT_FALSE(game->isBusy());
     EXPECT_TRUE(game->getCard(1)->getIsOriginalFace());
     EXPECT_TRUE(game->getCard(2)->getIsOriginalFace());
@@ -129,7 +128,7 @@ TEST_F(CardGameLayerTest, TouchingTheOpenCardOfTheTryOrAPairedCardDoesNothing) {
     EXPECT_EQ(soundCount("cardstone"), 1);
     tapCard(9);
     EXPECT_EQ(game->getScore(), 5);
-    harness.advance(0.3);
+    advance(0.3);
     EXPECT_EQ(game->getCard(9)->getChildByTag(CardGameLayer::kValueLabelTag)->getOpacity(), 255);
 
     tapPair(1, 9);
@@ -144,11 +143,11 @@ TEST_F(CardGameLayerTest, ACardTurnsOverHalfwayThroughItsFlip) {
     SpriteFlipCard* card = game->getCard(4);
     const eng::Texture2D* back = card->getTexture();
     tapCard(4);
-    harness.step(3); // 0.05 s of the 0.2 s turn
+    step(3); // 0.05 s of the 0.2 s turn
     EXPECT_TRUE(card->getIsOriginalFace());
     EXPECT_GT(card->getRotationY(), 0);
     EXPECT_LT(card->getRotationY(), 90);
-    harness.advance(0.2);
+    advance(0.2);
     EXPECT_FALSE(card->getIsOriginalFace());
     EXPECT_NE(card->getTexture(), back);
     EXPECT_FLOAT_EQ(card->getRotationY(), 360);

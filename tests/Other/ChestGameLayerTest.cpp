@@ -3,19 +3,18 @@
 #include "engine/core/Sprite.h"
 #include "engine/nodes/Label.h"
 #include "engine/ui/MenuItem.h"
-#include "tests/Other/BonusTest.h"
+#include "tests/Other/MachineBonusTest.h"
 
 #include <array>
 #include <string>
 
-using slot::test::BonusTest;
+using slot::test::MachineBonusTest;
 
 namespace {
 
-class ChestGameLayerTest : public BonusTest {
+class ChestGameLayerTest : public MachineBonusTest {
 protected:
     void open(std::int64_t bet) {
-        record().coins = 10000;
         game = ChestGameLayer::create(bet);
         ASSERT_NE(game, nullptr);
         openOnMachine(game.get());
@@ -42,17 +41,16 @@ TEST_F(ChestGameLayerTest, ThirdChestWithPrizeTwoShowsTheOtherPrizesInTheTablesO
     EXPECT_TRUE(picture(3).ends_with("bonus_chests_in_8.png"));
     EXPECT_TRUE(picture(1).ends_with("bonus_chests_0.png"));
 
-    harness.advance(ChestGameLayer::kOpenSeconds - 0.1);
+    advance(ChestGameLayer::kOpenSeconds - 0.1);
     EXPECT_FLOAT_EQ(game->getPrizeLabel(1)->getScale(), 0.5f);
-    EXPECT_EQ(game->getParent(), machine);
-    harness.advance(0.1);
+    EXPECT_EQ(game->getParent(), &levelBg());
+    advance(0.1);
     EXPECT_EQ(game->getParent(), nullptr);
     EXPECT_EQ(record().lastFeatureWin, 2000);
-    ASSERT_NE(findOf<YouWon>(machine), nullptr);
-    harness.advance(YouWon::kShowSeconds);
-    EXPECT_EQ(record().coins, 12000);
+    ASSERT_NE(onMachine<YouWon>(), nullptr);
+    advance(YouWon::kShowSeconds);
+    EXPECT_EQ(record().coins, kStartCoins + 2000);
     EXPECT_FALSE(record().popupOpen);
-    EXPECT_EQ(miniGameCloses, 1);
 }
 
 // With prize index 0 drawn, the labels read from the tapped chest's own 0 through the others.
@@ -60,6 +58,10 @@ struct OrderCase {
     int chest;
     std::array<const char*, 4> labels; // chests 1 to 4
 };
+
+void PrintTo(const OrderCase& c, std::ostream* out) {
+    *out << "chest " << c.chest;
+}
 
 class ChestOrderTest : public ChestGameLayerTest, public ::testing::WithParamInterface<OrderCase> {};
 
@@ -76,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(ChestGameLayerTest, ChestOrderTest,
                          ::testing::Values(OrderCase{1, {"0", "1,000", "2,000", "3,000"}},
                                            OrderCase{2, {"1,000", "0", "2,000", "3,000"}},
                                            OrderCase{3, {"2,000", "1,000", "0", "3,000"}},
-                                           OrderCase{4, {"3,000", "1,000", "2,000", "0"}}));
+                                           OrderCase{4, {"3,000", "1,000", "2,000", "0"}}),
+                         [](const auto& info) { return "Chest" + std::to_string(info.param.chest); });
 
 TEST_F(ChestGameLayerTest, NothingDrawnOpensAnEmptyChestAndEndsWithoutAPopUp) {
     open(5000);
@@ -85,12 +88,11 @@ TEST_F(ChestGameLayerTest, NothingDrawnOpensAnEmptyChestAndEndsWithoutAPopUp) {
     tapChest(1);
     EXPECT_EQ(label(1), "0");
     EXPECT_TRUE(picture(1).ends_with("bonus_chests_empty_4.png"));
-    harness.advance(ChestGameLayer::kOpenSeconds);
+    advance(ChestGameLayer::kOpenSeconds);
     EXPECT_EQ(game->getParent(), nullptr);
-    EXPECT_EQ(findOf<YouWon>(machine), nullptr);
+    EXPECT_EQ(onMachine<YouWon>(), nullptr);
     EXPECT_FALSE(record().popupOpen);
-    EXPECT_EQ(miniGameCloses, 1);
-    EXPECT_EQ(record().coins, 10000);
+    EXPECT_EQ(record().coins, kStartCoins);
 }
 
 TEST_F(ChestGameLayerTest, TapsAfterTheFirstDoNothing) {
@@ -110,7 +112,7 @@ TEST_F(ChestGameLayerTest, ItsMusicPlaysWhileItIsOnScreen) {
     EXPECT_TRUE(harness.audio().isBackgroundMusicPlaying());
     random.push(1);
     tapChest(1);
-    harness.advance(ChestGameLayer::kOpenSeconds);
+    advance(ChestGameLayer::kOpenSeconds);
     EXPECT_FALSE(harness.audio().isBackgroundMusicPlaying());
 }
 

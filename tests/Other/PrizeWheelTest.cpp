@@ -48,7 +48,7 @@ TEST_P(BonusRouletteRestTest, ComesToRestWithTheSegmentUnderThePointer) {
     harness.advance(spinSeconds(BonusRoulette::kMotion) - PrizeWheel::kBackSwingSeconds);
     EXPECT_NEAR(restAngle(*wheel), 18.0f * segment, 0.01);
     EXPECT_EQ(spy.count(notify::kUpdateDailyScene), 1);
-    EXPECT_NE(findOf<BonusRouletteChooseAni>(wheel), nullptr);
+    EXPECT_NE(slot::test::findOf<BonusRouletteChooseAni>(wheel), nullptr);
     // One tick every 0.15 s of the 2.5 s turn, and no more once it has stopped.
     EXPECT_EQ(soundCount("turntable"), 16);
     harness.advance(1.0);

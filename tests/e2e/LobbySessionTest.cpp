@@ -77,7 +77,7 @@ TEST_F(LobbySessionTest, AFirstSessionCollectsTheHourlyBonusAndScrollsTheCarouse
     const nlohmann::json lobby = state("02-lobby.json");
     EXPECT_EQ(lobby["screen"], "MainMenuScene");
     EXPECT_EQ(lobby["inTransition"], false);
-    EXPECT_EQ(lobby["popups"], nlohmann::json::array()) << "the daily bonus is not built yet";
+    EXPECT_EQ(lobby["popups"], nlohmann::json::array({"DailyBonusLayer"})) << "a fresh install's daily bonus";
     const nlohmann::json& player = lobby["player"];
     EXPECT_EQ(player["hourlyTime"], 0);
     EXPECT_EQ(player["dailyTime"], 0);
@@ -87,8 +87,18 @@ TEST_F(LobbySessionTest, AFirstSessionCollectsTheHourlyBonusAndScrollsTheCarouse
         EXPECT_EQ(player["themes"][theme]["download"], theme < 3 ? 1 : 0) << theme;
     }
 
+    // The first day's wheel pays one of its segments' coins once, and 4 gems.
+    const nlohmann::json daily = state("02-daily-collected.json");
+    EXPECT_EQ(daily["popups"], nlohmann::json::array());
+    const std::int64_t dailyWin = daily["player"]["coins"].get<std::int64_t>() - 100000000;
+    EXPECT_GE(dailyWin, 500000);
+    EXPECT_LE(dailyWin, 5000000);
+    EXPECT_EQ(dailyWin % 500000, 0);
+    EXPECT_EQ(daily["player"]["gems"], player["gems"].get<int>() + 4);
+    EXPECT_GT(daily["player"]["dailyTime"].get<double>(), 1.6e9);
+
     const nlohmann::json collected = state("03-collected.json");
-    EXPECT_EQ(collected["player"]["coins"], 100030000);
+    EXPECT_EQ(collected["player"]["coins"], 100000000 + dailyWin + 30000);
     EXPECT_GT(collected["player"]["hourlyTime"].get<double>(), 1.6e9);
 
     const double loop = 8 * 250;
@@ -96,7 +106,8 @@ TEST_F(LobbySessionTest, AFirstSessionCollectsTheHourlyBonusAndScrollsTheCarouse
     EXPECT_LT(onTheLoop(state("05-scrolled-back.json")["carouselOffset"].get<double>(), loop), 0.01)
         << "dragged as far back as it was dragged away";
 
-    for (const char* picture : {"01-loading.png", "02-lobby.png", "03-collecting.png", "04-scrolled.png"}) {
+    for (const char* picture : {"01-loading.png", "02-lobby.png", "02-daily-bonus.png", "02-daily-result.png",
+                                "03-collecting.png", "04-scrolled.png"}) {
         EXPECT_GT(fs::file_size(folder / picture), 10000u) << picture;
     }
 }
