@@ -16,8 +16,8 @@ const Cells kThreeBonus{"Bonus", "2", "3", "4", "Bonus", "6", "7", "8",
 } // namespace
 
 MachineBonusTest::MachineBonusTest() {
-    openMachine(kThreeBonus);
     record().coins = kStartCoins;
+    openMachine(kThreeBonus);
 }
 
 MachineBonusTest::~MachineBonusTest() {
