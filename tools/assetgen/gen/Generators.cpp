@@ -20,6 +20,11 @@ const std::vector<Generator>& generators() {
         {"lobby", generateLobby},
         {"lobby-bar", generateLobbyBar},
         {"loading-screen", generateLoadingScreen},
+        {"prize-wheels", generatePrizeWheels},
+        {"bonus-wheel-screen", generateBonusWheelScreen},
+        {"daily-bonus", generateDailyBonus},
+        {"card-game", generateCardGame},
+        {"chest-game", generateChestGame},
     };
     return list;
 }

@@ -32,5 +32,10 @@ void generateMusic(AssetWriter& out);
 void generateLobby(AssetWriter& out);
 void generateLobbyBar(AssetWriter& out);
 void generateLoadingScreen(AssetWriter& out);
+void generateCardGame(AssetWriter& out);
+void generateChestGame(AssetWriter& out);
+void generatePrizeWheels(AssetWriter& out);
+void generateBonusWheelScreen(AssetWriter& out);
+void generateDailyBonus(AssetWriter& out);
 
 } // namespace ag
