@@ -41,11 +41,6 @@ eng::Node* createRewardVideoOffer(eng::Node* /*parent*/) {
     return notAvailable("RewardVideoLayer");
 }
 
-eng::Scene* createMachineScene() {
-    notAvailable("GameScene");
-    return nullptr;
-}
-
 eng::Scene* createWheelScene() {
     notAvailable("MultipRotaryLayer");
     return nullptr;
