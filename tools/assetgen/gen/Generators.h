@@ -29,5 +29,7 @@ void generateParticles(AssetWriter& out);
 void generateSymbols(AssetWriter& out);
 void generateSoundEffects(AssetWriter& out);
 void generateMusic(AssetWriter& out);
+void generateMachineScreens(AssetWriter& out);
+void generateBars(AssetWriter& out);
 
 } // namespace ag
