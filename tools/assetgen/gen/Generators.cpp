@@ -11,6 +11,7 @@ const std::vector<Generator>& generators() {
         {"machine-screens", generateMachineScreens},
         {"fonts", generateFonts},
         {"bars", generateBars},
+        {"line-art", generateLineArt},
         {"panels", generatePanels},
         {"light-bursts", generateLightBursts},
         {"buttons", generateButtons},

@@ -31,5 +31,6 @@ void generateSoundEffects(AssetWriter& out);
 void generateMusic(AssetWriter& out);
 void generateMachineScreens(AssetWriter& out);
 void generateBars(AssetWriter& out);
+void generateLineArt(AssetWriter& out);
 
 } // namespace ag
