@@ -12,6 +12,7 @@ const std::vector<Generator>& generators() {
         {"fonts", generateFonts},
         {"bars", generateBars},
         {"line-art", generateLineArt},
+        {"reel-effect", generateReelEffect},
         {"panels", generatePanels},
         {"light-bursts", generateLightBursts},
         {"buttons", generateButtons},

@@ -32,5 +32,6 @@ void generateMusic(AssetWriter& out);
 void generateMachineScreens(AssetWriter& out);
 void generateBars(AssetWriter& out);
 void generateLineArt(AssetWriter& out);
+void generateReelEffect(AssetWriter& out);
 
 } // namespace ag
