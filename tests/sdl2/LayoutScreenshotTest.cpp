@@ -13,11 +13,13 @@
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/TimelinePlayer.h"
 #include "engine/nodes/ClippingNode.h"
+#include "engine/nodes/LabelAtlas.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "tests/sdl2/Artefacts.h"
 #include "tests/support/EngineHarness.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -192,6 +194,34 @@ TEST_F(LayoutScreenshotTest, ClipsProgressTimersAndParticlesDrawWhatTheyShow) {
 
     EXPECT_GT(stars->getParticleCount(), 0);
     EXPECT_GT(pixelsUnlike({900, 320}, 150, black), 500) << "the stars shine";
+}
+
+TEST_F(LayoutScreenshotTest, ACharMapLabelShowsEachCharactersCell) {
+    // A character map of three 20 x 30 cells for '0', '1' and '2': red, green, blue.
+    SDL_Surface* map = SDL_CreateRGBSurfaceWithFormat(0, 60, 30, 32, SDL_PIXELFORMAT_RGBA32);
+    const Uint32 colours[] = {SDL_MapRGBA(map->format, 255, 0, 0, 255),
+                              SDL_MapRGBA(map->format, 0, 255, 0, 255),
+                              SDL_MapRGBA(map->format, 0, 0, 255, 255)};
+    for (int cell = 0; cell < 3; ++cell) {
+        const SDL_Rect rect{cell * 20, 0, 20, 30};
+        SDL_FillRect(map, &rect, colours[cell]);
+    }
+    const std::string file = harness_.makeTempDir() + "digits.png";
+    ASSERT_EQ(IMG_SavePNG(map, file.c_str()), 0);
+    SDL_FreeSurface(map);
+
+    auto* label = LabelAtlas::create("2011", file, 20, 30, '0');
+    ASSERT_TRUE(label);
+    label->setScale(2);
+    label->setPosition(100, 100);
+    scene_->addChild(label);
+    harness_.step();
+    shoot("char-map-label.png");
+    const Color4B expected[] = {{0, 0, 255, 255}, {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 255, 0, 255}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(at({120.0f + 40 * i, 130}), expected[i]) << "character " << i;
+    }
+    EXPECT_EQ(at({100 + 40 * 4 + 5, 130}), Color4B(0, 0, 0, 255));
 }
 
 } // namespace
