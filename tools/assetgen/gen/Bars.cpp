@@ -22,6 +22,7 @@
 #include "tools/assetgen/core/Themes.h"
 #include "tools/assetgen/gen/ButtonArt.h"
 #include "tools/assetgen/gen/Generators.h"
+#include "tools/assetgen/gen/GoldStar.h"
 #include "tools/assetgen/gen/Palette.h"
 
 #include <cmath>
@@ -176,24 +177,6 @@ Canvas drawSaleTag(bool pressed) {
     return c;
 }
 
-// The gold star the level number stands on, where the experience stars land.
-Canvas drawLevelStar() {
-    Canvas c(84, 84);
-    cairo_t* cr = c.cr();
-    auto shape = [](cairo_t* k) { star(k, 42, 44, 40, 22, 5); };
-    softShadow(cr, shape, Rgba{0, 0, 0, 0.55}, 4, 0, 3);
-    softShadow(cr, shape, Rgba::hex(0xffd040, 0.6), 6);
-    shape(cr);
-    auto gold = radialGradient(36, 30, 2, 46,
-                               {{0, palette::kGoldLight}, {0.45, palette::kGold}, {1, Rgba::hex(0xc86400)}});
-    fillPreserve(cr, gold);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr, 3);
-    setSource(cr, palette::kBrown);
-    cairo_stroke(cr);
-    return c;
-}
-
 // A button of the bars: its two pictures and its place.
 struct Button {
     std::string picture; // "<picture>_up.png" at rest, "<picture>_down.png" pressed
@@ -330,7 +313,8 @@ void generateBars(AssetWriter& out) {
     atlas.add("bar_coins_box.png", drawBox(kCoinBoxWidth, kCoinBoxHeight));
     atlas.add("bar_bet_box.png", drawCaptionedBox(kBetBoxWidth, "TOTAL BET"));
     atlas.add("bar_win_box.png", drawCaptionedBox(kWinBoxWidth, "WIN"));
-    atlas.add("bar_level_star.png", drawLevelStar());
+    // Where the experience stars land.
+    atlas.add("bar_level_star.png", drawGoldStar(84));
     for (bool pressed : {false, true}) {
         const std::string state = pressed ? "_down.png" : "_up.png";
         atlas.add("bar_buy" + state, drawPillButton(112, 58, buttons::kGreen, pressed, "BUY"));

@@ -5,13 +5,14 @@ namespace ag {
 const std::vector<Generator>& generators() {
     // Slowest first, so a parallel run finishes sooner.
     static const std::vector<Generator> list = {
+        {"line-art", generateLineArt},
+        {"machine-screens", generateMachineScreens},
         {"symbols", generateSymbols},
         {"music", generateMusic},
-        {"sound-effects", generateSoundEffects},
-        {"machine-screens", generateMachineScreens},
         {"fonts", generateFonts},
+        {"sound-effects", generateSoundEffects},
+        {"popups", generatePopups},
         {"bars", generateBars},
-        {"line-art", generateLineArt},
         {"reel-effect", generateReelEffect},
         {"panels", generatePanels},
         {"light-bursts", generateLightBursts},

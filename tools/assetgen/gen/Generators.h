@@ -33,5 +33,6 @@ void generateMachineScreens(AssetWriter& out);
 void generateBars(AssetWriter& out);
 void generateLineArt(AssetWriter& out);
 void generateReelEffect(AssetWriter& out);
+void generatePopups(AssetWriter& out);
 
 } // namespace ag

@@ -13,8 +13,8 @@
 // heights come from the game's own tables, so the art follows them.
 #include "Classes/Rules/Lines.h"
 #include "Classes/Rules/LinesPosition.h"
-#include "tools/assetgen/core/Blur.h"
 #include "tools/assetgen/core/Paint.h"
+#include "tools/assetgen/core/Parallel.h"
 #include "tools/assetgen/core/SpriteAtlas.h"
 #include "tools/assetgen/core/Themes.h"
 #include "tools/assetgen/gen/Generators.h"
@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace ag {
@@ -93,13 +94,13 @@ Canvas drawLine(int number, const Line& cells, double centreY) {
     cairo_t* cr = c.cr();
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    // The glow first, blurred on its own, then the dark rim, the colour and a bright core.
+    // A soft glow of wide faint strokes, then the dark rim, the colour and a bright core.
     tracePath(cr, points);
-    cairo_set_line_width(cr, 20);
-    setSource(cr, colour.withAlpha(0.7));
-    cairo_stroke(cr);
-    blur(c, 9);
-    tracePath(cr, points);
+    for (double width : {26.0, 20.0, 15.0}) {
+        cairo_set_line_width(cr, width);
+        setSource(cr, colour.withAlpha(0.22));
+        cairo_stroke_preserve(cr);
+    }
     cairo_set_line_width(cr, 11);
     setSource(cr, colour.darker(0.6));
     cairo_stroke_preserve(cr);
@@ -135,16 +136,18 @@ Canvas drawDoubleWinBadge() {
 
 void generateLineArt(AssetWriter& out) {
     const LineSet lines = Lines::returnLines(kLines);
+    std::vector<std::optional<Canvas>> art(kLines);
+    parallelFor(kLines, 4, [&](size_t i) {
+        const int number = static_cast<int>(i) + 1;
+        art[i] = drawLine(number, lines[i], LinesPosition::getLinePosition(number, 0, kScreenHeight).y);
+    });
     const std::string folder = std::string(kBaseFolder) + "/other";
-    for (int sheet = 0; sheet < kLines / kLinesPerSheet; ++sheet) {
+    parallelFor(kLines / kLinesPerSheet, 2, [&](size_t sheet) {
         SpriteAtlas atlas;
-        for (int i = sheet * kLinesPerSheet; i < (sheet + 1) * kLinesPerSheet; ++i) {
-            const int number = i + 1;
-            const double centreY = LinesPosition::getLinePosition(number, 0, kScreenHeight).y;
-            atlas.add("line_" + std::to_string(number) + ".png", drawLine(number, lines[i], centreY));
-        }
+        for (size_t i = sheet * kLinesPerSheet; i < (sheet + 1) * kLinesPerSheet; ++i)
+            atlas.add("line_" + std::to_string(i + 1) + ".png", std::move(*art[i]));
         atlas.write(out, folder, "Lines_p" + std::to_string(sheet + 1) + "-hd");
-    }
+    });
     SpriteAtlas doubleWin;
     doubleWin.add("doublewin_badge.png", drawDoubleWinBadge());
     doubleWin.write(out, kBaseFolder, "doublewin");
