@@ -218,7 +218,7 @@ Layout topBarLayout() {
 
     // Coins: the coin on the box's left end, the amount in the rest of it.
     const double boxX = 330;
-    root.add(LayoutNode::sprite("bar_coins_box.png").position(boxX, kTopY));
+    root.add(LayoutNode::sprite("bar_coins_box.png").name("coins_box").position(boxX, kTopY));
     root.add(LayoutNode::sprite("coind1.png")
                  .name("coin")
                  .position(boxX - kCoinBoxWidth / 2.0 + 12, kTopY)
@@ -258,16 +258,16 @@ Layout topBarLayout() {
 
 Layout bottomBarLayout() {
     LayoutNode root = barRoot("game_bottom_ui");
-    root.add(LayoutNode::sprite("bar_bottom.png").position(kWidth / 2, art::bottomBarSize().height / 2));
+    root.add(LayoutNode::sprite("bar_bottom.png").name("shot_bottom").position(kWidth / 2, art::bottomBarSize().height / 2));
 
     const double betX = 292, winX = 838, amountY = kBottomY - 8;
-    root.add(LayoutNode::sprite("bar_bet_box.png").position(betX, kBottomY));
+    root.add(LayoutNode::sprite("bar_bet_box.png").name("bet_box").position(betX, kBottomY));
     root.add(LayoutNode::label("font_bet.fnt", "0")
                  .member("font_total_bet_value")
                  .position(betX, amountY)
                  .scale(0.8)
                  .z(1));
-    root.add(LayoutNode::sprite("bar_win_box.png").position(winX, kBottomY));
+    root.add(LayoutNode::sprite("bar_win_box.png").name("win_box").position(winX, kBottomY));
     root.add(LayoutNode::label("font_coins.fnt", "0")
                  .member("font_last_win_value")
                  .position(winX, amountY)
