@@ -20,14 +20,17 @@ endfunction()
 
 # slot_add_test_suite(NAME <binary> SOURCES <files...> LIBS <targets...>)
 # One GoogleTest binary per tested area; each TEST becomes its own CTest case.
-# Tests run with the build tree's generated assets reachable through
-# SLOT_ASSET_DIR and a scratch folder per test in SLOT_TEST_TMP.
+# Tests find the build tree's generated assets through the environment
+# variable SLOT_ASSET_DIR, and the source and build trees through the compiled-in
+# SLOT_SOURCE_DIR and SLOT_BUILD_DIR.
 function(slot_add_test_suite)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
+  target_compile_definitions(${T_NAME} PRIVATE
+    SLOT_SOURCE_DIR="${PROJECT_SOURCE_DIR}" SLOT_BUILD_DIR="${PROJECT_BINARY_DIR}")
   gtest_discover_tests(${T_NAME}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "SLOT_ASSET_DIR=${PROJECT_BINARY_DIR}/assets;SLOT_BUILD_DIR=${PROJECT_BINARY_DIR};SLOT_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    PROPERTIES ENVIRONMENT "SLOT_ASSET_DIR=${PROJECT_BINARY_DIR}/assets"
     DISCOVERY_TIMEOUT 60)
 endfunction()

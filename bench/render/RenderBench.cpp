@@ -1,12 +1,22 @@
 // The software renderer's cost for one full 1136 x 640 frame of 300 sprites: what a screenshot costs, and
-// what the window costs on a machine without a graphics driver. The sprites are 128 x 128 cut-outs of a
-// 1024 x 1024 atlas with soft edges (alpha-blended), over a full-screen background, as a machine
-// screen has them; "turned" sprites are rotated a little, which takes SDL's triangle path instead of its
-// rectangle copies.
+// what the window costs on a machine without a graphics driver.
+//   Frame300Sprites:       128 x 128 cut-outs of a 1024 x 1024 atlas with soft edges (alpha-blended),
+//                          over a full-screen background, as a machine screen has them.
+//   Frame300TurnedSprites: the same turned by 10 degrees, which takes SDL's triangle path instead of its
+//                          rectangle copies.
+//   Frame300SymbolSprites: Sprite nodes of the Circus symbol sheet the build generates (trimmed frames,
+//                          scaled to a reel cell), visited by the director into the draw list and drawn.
 
+#include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/backends/sdl2/SoftwareCanvas.h"
+#include "engine/core/Director.h"
 #include "engine/core/RefPtr.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Sprite.h"
+#include "engine/core/SpriteFrameCache.h"
 #include "engine/core/Texture2D.h"
+#include "engine/files/FileUtils.h"
+#include "engine/nodes/SpriteSheet.h"
 
 #include <benchmark/benchmark.h>
 
@@ -84,6 +94,41 @@ void BM_SoftwareFrame300TurnedSprites(benchmark::State& state) {
     renderFrame(state, 10);
 }
 BENCHMARK(BM_SoftwareFrame300TurnedSprites)->Unit(benchmark::kMillisecond);
+
+void BM_SoftwareFrame300SymbolSprites(benchmark::State& state) {
+    FileUtils::getInstance().setSearchPaths({SLOT_BUILD_ASSET_DIR "/packs/Level_Circus"});
+    if (!loadSpriteSheet("symbols_Circus.plist")) {
+        state.SkipWithError("the generated assets are missing: build first");
+        return;
+    }
+    HeadlessBackend backend;
+    backend.open({"bench", {kWidth, kHeight}});
+    Director& director = *Director::getInstance();
+    Scene* scene = Scene::create();
+    const char* const symbols[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "Wild", "Scatter", "Bonus"};
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> x(64, kWidth - 64), y(64, kHeight - 64);
+    for (int i = 0; i < 300; ++i) {
+        Sprite* sprite =
+            Sprite::createWithSpriteFrameName(std::string("Circus_") + symbols[i % 12] + "_0.png");
+        sprite->setScale(0.6f);
+        sprite->setPosition(x(random), y(random));
+        scene->addChild(sprite);
+    }
+    director.runWithScene(scene);
+    director.stepFrame();
+    auto canvas = SoftwareCanvas::create(kWidth, kHeight);
+    for (auto _ : state) {
+        director.stepFrame();
+        canvas->draw(director.getDrawList(), director.getFrameScale());
+        benchmark::DoNotOptimize(canvas->pixelAt(0, 0));
+    }
+    state.counters["triangles"] = static_cast<double>(director.getDrawList().triangleCount());
+    director.reset();
+    backend.close();
+    SpriteFrameCache::getInstance().removeAllSpriteFrames();
+}
+BENCHMARK(BM_SoftwareFrame300SymbolSprites)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -119,6 +119,15 @@ public:
     void setName(std::string name) { name_ = std::move(name); }
     const std::string& getName() const { return name_; }
 
+    // Where a layout file made this node: the custom class name it was built as and the member name it
+    // was bound under, "" for either when none. Scripts and state dumps find nodes by them.
+    void setLayoutNames(std::string className, std::string memberName) {
+        layoutClassName_ = std::move(className);
+        layoutMemberName_ = std::move(memberName);
+    }
+    const std::string& getLayoutClassName() const { return layoutClassName_; }
+    const std::string& getLayoutMemberName() const { return layoutMemberName_; }
+
     // Any object the node keeps alive for its owner (the layout reader attaches its timeline player).
     void setUserObject(Ref* object) { userObject_ = object; }
     Ref* getUserObject() const { return userObject_.get(); }
@@ -237,6 +246,8 @@ private:
     std::uint64_t orderOfArrival_ = 0;
     int tag_ = -1;
     std::string name_;
+    std::string layoutClassName_;
+    std::string layoutMemberName_;
     RefPtr<Ref> userObject_;
 
     Node* parent_ = nullptr;

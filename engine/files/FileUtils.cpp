@@ -60,18 +60,22 @@ void FileUtils::reset() {
     resourceRoot_ = currentFolder();
     searchPaths_.clear();
     writablePath_ = defaultWritablePath();
+    foundPaths_.clear();
 }
 
 void FileUtils::setResourceRoot(const std::string& folder) {
     resourceRoot_ = withSlash(folder);
+    foundPaths_.clear();
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     searchPaths_ = paths;
+    foundPaths_.clear();
 }
 
 void FileUtils::addSearchPath(const std::string& path) {
     searchPaths_.push_back(path);
+    foundPaths_.clear();
 }
 
 std::string FileUtils::resolveSearchPath(const std::string& path) const {
@@ -96,9 +100,19 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (isAbsolute(name)) {
         return isRegularFile(name) ? name : std::string();
     }
+    // Screens resolve the same few hundred names over and over (every symbol cell its layout and
+    // textures); one check of the remembered file beats walking all eighteen search folders. Misses are
+    // not remembered, so a file that a download adds later is still found.
+    if (auto found = foundPaths_.find(name); found != foundPaths_.end()) {
+        if (isRegularFile(found->second)) {
+            return found->second;
+        }
+        foundPaths_.erase(found);
+    }
     for (const std::string& folder : getSearchPaths()) {
         std::string candidate = folder + name;
         if (isRegularFile(candidate)) {
+            foundPaths_.emplace(name, candidate);
             return candidate;
         }
     }

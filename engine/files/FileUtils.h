@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -57,6 +58,8 @@ private:
     std::string resourceRoot_;
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
+    // Name -> full path of names found since the search paths last changed.
+    mutable std::unordered_map<std::string, std::string> foundPaths_;
 };
 
 } // namespace eng

@@ -209,6 +209,7 @@ private:
 
     void setCommonProperties(const LayoutNode& desc, Node* node, Node* parent) {
         node->setName(desc.name);
+        node->setLayoutNames(desc.className, desc.member);
         node->setTag(desc.tag);
         node->setAnchorPoint(desc.anchor ? Vec2((*desc.anchor)[0], (*desc.anchor)[1])
                                          : defaultAnchor(desc.type));

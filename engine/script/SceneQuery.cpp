@@ -101,8 +101,10 @@ void forEachShownNode(Node& root, const std::function<bool(Node&)>& visit) {
 }
 
 Node* findShownNode(Node& root, std::string_view name) {
-    return findFirst(
-        root, [name](const Node& node) { return node.getName() == name || classNameOf(node) == name; });
+    return findFirst(root, [name](const Node& node) {
+        return node.getName() == name || node.getLayoutMemberName() == name ||
+               node.getLayoutClassName() == name || classNameOf(node) == name;
+    });
 }
 
 Node* findShownDescendantWithTag(Node& node, int tag) {

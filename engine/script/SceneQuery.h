@@ -27,7 +27,8 @@ bool isTouchEnabled(const Node& node);
 // Calls `visit` for `root` and each shown descendant, in tree order; nodes under a hidden node are not
 // visited. `visit` returns false to stop, and must not change the tree.
 void forEachShownNode(Node& root, const std::function<bool(Node&)>& visit);
-// The first shown node under `root` (itself included) whose name or class name is `name`.
+// The first shown node under `root` (itself included) whose name, bound member name, layout class name
+// or C++ class name is `name`.
 Node* findShownNode(Node& root, std::string_view name);
 // The first shown descendant of `node` with the tag.
 Node* findShownDescendantWithTag(Node& node, int tag);

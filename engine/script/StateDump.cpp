@@ -17,7 +17,7 @@ double rounded(float value) {
 
 nlohmann::json describeTouchable(const Node& node) {
     const Rect rect = worldRectOf(node);
-    return {
+    nlohmann::json described = {
         {"class", classNameOf(node)},
         {"name", node.getName()},
         {"tag", node.getTag()},
@@ -25,6 +25,12 @@ nlohmann::json describeTouchable(const Node& node) {
         {"rect",
          {rounded(rect.minX()), rounded(rect.minY()), rounded(rect.size.width), rounded(rect.size.height)}},
     };
+    // Where a layout made the node, what it was bound as: the names scripts use to find it.
+    if (!node.getLayoutMemberName().empty())
+        described["member"] = node.getLayoutMemberName();
+    if (!node.getLayoutClassName().empty())
+        described["layoutClass"] = node.getLayoutClassName();
+    return described;
 }
 
 } // namespace

@@ -1,16 +1,14 @@
 #include "Classes/Data/DataCenter.h"
 #include "Classes/Data/StoreKeys.h"
 #include "engine/storage/UserDefault.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/EngineHarness.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace fs = std::filesystem;
 using eng::UserDefault;
@@ -22,9 +20,7 @@ namespace {
 class DataCenterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "slot-data-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
+        folder_ = harness_.makeTempDir();
         path_ = (folder_ / UserDefault::kFileName).string();
         DataCenter::purgeShared();
         UserDefault::openShared(path_);
@@ -32,7 +28,6 @@ protected:
     void TearDown() override {
         DataCenter::purgeShared();
         UserDefault::closeShared();
-        fs::remove_all(folder_);
     }
 
     DataCenter& launch() {
@@ -50,6 +45,7 @@ protected:
     }
     static UserDefault& store() { return UserDefault::shared(); }
 
+    slot::test::EngineHarness harness_; // quiet logs and a scratch folder
     fs::path folder_;
     std::string path_;
 };
@@ -211,19 +207,12 @@ TEST_F(DataCenterTest, DownloadStateIsStoredAsABooleanExceptWhileInProgress) {
 }
 
 TEST_F(DataCenterTest, IndicesOutsideTheMachinesReadAsLockedAndChangeNothing) {
-    std::vector<std::string> errors;
-    const eng::LogSink previous =
-        eng::setLogSink([&](eng::LogLevel level, std::string_view, std::string_view text) {
-            if (level == eng::LogLevel::Error) {
-                errors.emplace_back(text);
-            }
-        });
+    harness_.log().silence("no machine has theme index");
     DataCenter& data = *DataCenter::shared();
     data.setLevelDownload(8, DataCenter::kDownloaded);
     data.setLevelUnlock(-1);
-    eng::setLogSink(previous);
 
-    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_EQ(harness_.log().count(eng::LogLevel::Error, "no machine has theme index"), 2);
     EXPECT_FALSE(store().has(storekey::levelInfoDownload(8)));
     EXPECT_FALSE(store().has(storekey::levelInfoUnlock(-1)));
     for (int theme : {-1, 8, 1000}) {
@@ -301,6 +290,7 @@ TEST_F(DataCenterTest, UnreadableStoreStartsAFirstRunAndKeepsTheOldFileAside) {
     const std::string garbage(4096, '\x5a');
     std::ofstream(path_, std::ios::binary) << garbage;
 
+    harness_.log().silence("cannot read the store");
     UserDefault::openShared(path_);
     DataCenter& data = *DataCenter::shared();
 

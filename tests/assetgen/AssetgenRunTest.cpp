@@ -37,19 +37,21 @@ TEST(AssetgenRunTest, SecondRunWritesTheSameBytes) {
 }
 
 TEST(AssetgenRunTest, RemovesWhatTheLastRunWroteAndThisOneDidNot) {
-    TempDir dir;
-    fs::create_directories(dir.path() / "hd/base");
-    std::ofstream(dir.path() / "hd/base/renamed_away.png") << "old";
-    std::ofstream(dir.path() / "hd/base/someone_elses.zip") << "keep";
-    std::ofstream(dir.path() / "manifest.json")
+    // The asset root sits inside a folder of the test's own, so the "outside" file that a hostile
+    // manifest names is private to this run.
+    TempDir outer;
+    const fs::path root = outer.path() / "assets";
+    fs::create_directories(root / "hd/base");
+    std::ofstream(root / "hd/base/renamed_away.png") << "old";
+    std::ofstream(root / "hd/base/someone_elses.zip") << "keep";
+    std::ofstream(root / "manifest.json")
         << R"({"format": "slot-assets", "version": 1, "files": [{"path": "hd/base/renamed_away.png", "size": 3},
               {"path": "../outside.txt", "size": 1}]})";
-    std::ofstream(dir.path().parent_path() / "outside.txt") << "never touched";
-    ASSERT_EQ(runAssetgen(dir.path()), 0);
-    EXPECT_FALSE(fs::exists(dir.path() / "hd/base/renamed_away.png"));
-    EXPECT_TRUE(fs::exists(dir.path() / "hd/base/someone_elses.zip")) << "files it never wrote stay";
-    EXPECT_TRUE(fs::exists(dir.path().parent_path() / "outside.txt"));
-    fs::remove(dir.path().parent_path() / "outside.txt");
+    std::ofstream(outer.path() / "outside.txt") << "never touched";
+    ASSERT_EQ(runAssetgen(root), 0);
+    EXPECT_FALSE(fs::exists(root / "hd/base/renamed_away.png"));
+    EXPECT_TRUE(fs::exists(root / "hd/base/someone_elses.zip")) << "files it never wrote stay";
+    EXPECT_TRUE(fs::exists(outer.path() / "outside.txt"));
 }
 
 TEST(AssetgenRunTest, RefusesAnUnknownGeneratorAndReportsAFailingOne) {

@@ -64,6 +64,10 @@ TEST_F(LayoutReaderTest, OffersEachMemberToItsTargetBeforeTellingTheRootItIsLoad
     EXPECT_EQ(owner_.members["lab_win"], screen->getChildByName("win"));
     EXPECT_TRUE(screen->loadedAsRoot);
     EXPECT_EQ(screen->membersWhenLoaded, 3u);
+    // Each node remembers its member name and class name for scripts and state dumps.
+    EXPECT_EQ(screen->getLayoutClassName(), "sample_screen");
+    EXPECT_EQ(screen->getChildByName("wild")->getLayoutMemberName(), "spr_wild");
+    EXPECT_EQ(screen->getChildByName("badge")->getLayoutClassName(), "sample_badge");
 }
 
 TEST_F(LayoutReaderTest, MenuHandlersReachTheRootOrTheOwnerWithTheItemAsSender) {

@@ -149,11 +149,18 @@ TEST_F(ScriptRunnerTest, TapNodeFindsTheFirstShownNodeByNameOrClassAndTag) {
     bar->setName("bottom_bar");
     scene_->addChild(bar);
     addButton(bar, "", 7, {900, 60}, &betTaps);
+    auto* layoutBar = Node::create();
+    layoutBar->setLayoutNames("game_bottom_ui", "menu_double");
+    scene_->addChild(layoutBar);
+    addButton(layoutBar, "", 8, {700, 60}, &betTaps);
 
     EXPECT_EQ(run("tap-node spin\ntap-node bottom_bar 7\ntap-node MenuItemSprite\n"), Outcome::Finished);
     EXPECT_EQ(hiddenTaps, 0);
     EXPECT_EQ(spinTaps, 2); // by name, then by class (the first shown item)
     EXPECT_EQ(betTaps, 1);
+    // Nodes a layout made are found by the member name they were bound under and by their layout class.
+    EXPECT_EQ(run("tap-node menu_double 8\ntap-node game_bottom_ui 8\n"), Outcome::Finished);
+    EXPECT_EQ(betTaps, 3);
 }
 
 TEST_F(ScriptRunnerTest, ACommandThatCannotBeDoneStopsTheScriptAtItsLine) {

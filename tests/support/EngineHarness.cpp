@@ -7,7 +7,10 @@
 #include "engine/core/SpriteFrameCache.h"
 #include "engine/core/TextureCache.h"
 #include "engine/files/FileUtils.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/nodes/BitmapFont.h"
 #include "engine/platform/Services.h"
+#include "engine/storage/UserDefault.h"
 #include "engine/touch/EventDispatcher.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +29,9 @@ void resetEngine() {
     eng::SpriteFrameCache::getInstance().removeAllSpriteFrames();
     eng::TextureCache::getInstance().removeAllTextures();
     eng::FileUtils::getInstance().reset();
+    eng::LayoutReader::purgeCache();
+    eng::BitmapFont::purgeCache();
+    eng::UserDefault::closeShared();
     eng::installAudio(nullptr);
     eng::installMessageBox(nullptr);
     eng::AutoreleasePool::current().drain();

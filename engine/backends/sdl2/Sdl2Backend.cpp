@@ -28,6 +28,7 @@ bool Sdl2Backend::open(const BackendConfig& config) {
         return false;
     }
     videoStarted_ = true;
+    warnIfNobodySees();
     title_ = config.title;
     window_ =
         SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -57,6 +58,15 @@ bool Sdl2Backend::open(const BackendConfig& config) {
     minimised_ = false;
     lastFrameTicks_ = SDL_GetPerformanceCounter();
     return true;
+}
+
+void Sdl2Backend::warnIfNobodySees() const {
+    // With no display SDL falls back to windows in memory: the game runs, but nobody sees it.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        logf(LogLevel::Warning, "window",
+             "no display: the window is drawn off screen where nobody sees it (--headless runs without one)");
+    }
 }
 
 Size Sdl2Backend::windowPixels() const {

@@ -6,7 +6,8 @@
 // Window events: a resize gives the director its new frame size, which re-applies the design
 // resolution policy; minimising calls the application's background hook (after cancelling touches
 // that were down), restoring calls its foreground hook. Closing the window ends the program.
-// It needs a display; without one open() fails with a log line naming SDL's reason.
+// It needs a display: without one SDL either refuses (open() fails with its reason in the log) or makes
+// a window in memory that nobody sees (a warning says so, unless SDL_VIDEODRIVER asked for it).
 
 #include "engine/backends/Backend.h"
 #include "engine/backends/sdl2/SdlRenderer.h"
@@ -38,6 +39,7 @@ public:
     SDL_Window* getWindow() const { return window_; }
 
 private:
+    void warnIfNobodySees() const;
     void handleWindowEvent(const SDL_WindowEvent& event, Application& app);
     void enterBackground(Application& app);
     void enterForeground(Application& app);

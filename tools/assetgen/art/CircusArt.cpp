@@ -265,7 +265,9 @@ void tent(cairo_t* cr, const ThemeArt&) {
     flat(cr, kInk);
 }
 
-const ThemeArt& theme() {
+} // namespace
+
+const ThemeArt& circusArt() {
     static const ThemeArt t{
         {kInk,
          {hex(0x2a6ef0), hex(0x2bb34a), hex(0xa43ad9), hex(0xe52b2b), hex(0xffb000)},
@@ -284,10 +286,8 @@ const ThemeArt& theme() {
     return t;
 }
 
-} // namespace
-
 std::vector<Symbol> circusSymbols() {
-    return baseMachineSymbols(theme());
+    return baseMachineSymbols(circusArt());
 }
 
 } // namespace art

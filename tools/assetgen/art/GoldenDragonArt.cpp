@@ -375,7 +375,9 @@ void pearl(cairo_t* cr, const ThemeArt&) {
     line(cr, hex(0x07532f), 10, 0.6);
 }
 
-const ThemeArt& theme() {
+} // namespace
+
+const ThemeArt& goldenDragonArt() {
     static const ThemeArt t{
         {kInk,
          {hex(0x1bb36d), hex(0x2c7ee0), hex(0x9d3bd8), hex(0xe3262b), hex(0xf7a80d)},
@@ -394,10 +396,8 @@ const ThemeArt& theme() {
     return t;
 }
 
-} // namespace
-
 std::vector<Symbol> goldenDragonSymbols() {
-    return baseMachineSymbols(theme());
+    return baseMachineSymbols(goldenDragonArt());
 }
 
 } // namespace art

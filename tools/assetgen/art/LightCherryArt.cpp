@@ -261,7 +261,9 @@ void jackpot(cairo_t* cr, int tier, int frame) {
     sparkle(cr, 52 + 48 * frame, 26 + (frame % 2) * 12, 14);
 }
 
-const ThemeArt& theme() {
+} // namespace
+
+const ThemeArt& lightCherryArt() {
     static const ThemeArt t{
         {kInk,
          {hex(0x1fa2ff), hex(0x2ee06a), kMagenta, hex(0xff2a4a), hex(0xffd21a)},
@@ -280,10 +282,8 @@ const ThemeArt& theme() {
     return t;
 }
 
-} // namespace
-
 std::vector<Symbol> lightCherrySymbols() {
-    const ThemeArt& t = theme();
+    const ThemeArt& t = lightCherryArt();
     std::vector<Symbol> out;
     addReelSymbols(out, t, kCell);
     for (int k = 0; k < 3; ++k)

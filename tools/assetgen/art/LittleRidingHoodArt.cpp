@@ -286,7 +286,9 @@ void apple(cairo_t* cr, const ThemeArt&) {
     leaf(cr, 104, 44, 60, 22, -0.6, kForest, {kInk, 8});
 }
 
-const ThemeArt& theme() {
+} // namespace
+
+const ThemeArt& littleRidingHoodArt() {
     static const ThemeArt t{
         {kInk,
          {hex(0xf08a24), hex(0x3b6fd8), hex(0x9b46c9), kRed, hex(0xf6b21a)},
@@ -305,10 +307,8 @@ const ThemeArt& theme() {
     return t;
 }
 
-} // namespace
-
 std::vector<Symbol> littleRidingHoodSymbols() {
-    return baseMachineSymbols(theme());
+    return baseMachineSymbols(littleRidingHoodArt());
 }
 
 } // namespace art

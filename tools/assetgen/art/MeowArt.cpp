@@ -265,7 +265,9 @@ void paw(cairo_t* cr, const ThemeArt&) {
     }
 }
 
-const ThemeArt& theme() {
+} // namespace
+
+const ThemeArt& meowArt() {
     static const ThemeArt t{
         {kInk,
          {kTeal, hex(0x3a78e0), hex(0xea4c89), hex(0x8a4ad8), hex(0xffb21c)},
@@ -284,10 +286,8 @@ const ThemeArt& theme() {
     return t;
 }
 
-} // namespace
-
 std::vector<Symbol> meowSymbols() {
-    return baseMachineSymbols(theme());
+    return baseMachineSymbols(meowArt());
 }
 
 } // namespace art

@@ -175,6 +175,20 @@ void cord(cairo_t* cr, Rgb c, double width, Ink ink) {
     cairo_path_destroy(path);
 }
 
+void cord(cairo_t* cr, cairo_pattern_t* fill, double width, Ink ink) {
+    cairo_path_t* path = cairo_copy_path(cr);
+    line(cr, ink.color, width + 2 * ink.width);
+    cairo_append_path(cr, path);
+    cairo_save(cr);
+    cairo_set_source(cr, fill);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    cairo_path_destroy(path);
+}
+
 void eye(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb iris, Ink ink) {
     ellipse(cr, cx, cy, rx, ry);
     solid(cr, {1, 1, 1}, ink, 0);

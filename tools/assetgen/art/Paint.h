@@ -52,6 +52,8 @@ void line(cairo_t* cr, Rgb c, double width, double alpha = 1);
 // Strokes the current path as a cord of colour c and width `width` with an
 // ink outline. Clears the path.
 void cord(cairo_t* cr, Rgb c, double width, Ink ink);
+// The same cord painted with a pattern (a metal ramp, say).
+void cord(cairo_t* cr, cairo_pattern_t* fill, double width, Ink ink);
 // A cartoon eye: white, an iris of colour `iris`, pupil and catch-light.
 void eye(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb iris, Ink ink);
 

@@ -261,7 +261,9 @@ void wingedSun(cairo_t* cr, const ThemeArt&) {
     solid(cr, kCarnelian, {kInk, 10}, 0.5);
 }
 
-const ThemeArt& theme() {
+} // namespace
+
+const ThemeArt& pharaohArt() {
     static const ThemeArt t{
         {kInk,
          {kTurquoise, hex(0x1aa860), hex(0x8b3fd6), kCarnelian, hex(0xf5b212)},
@@ -280,10 +282,8 @@ const ThemeArt& theme() {
     return t;
 }
 
-} // namespace
-
 std::vector<Symbol> pharaohSymbols() {
-    return baseMachineSymbols(theme());
+    return baseMachineSymbols(pharaohArt());
 }
 
 } // namespace art

@@ -275,7 +275,9 @@ ThemeArt withPanel(ThemeArt t, Rgb panel, Rgb banner) {
     return t;
 }
 
-const ThemeArt& theme() {
+} // namespace
+
+const ThemeArt& richbabyArt() {
     static const ThemeArt t{
         {kInk,
          {hex(0x3a9ef0), hex(0x22b888), hex(0xf04c94), hex(0x8a58e0), hex(0xffb020)},
@@ -294,10 +296,8 @@ const ThemeArt& theme() {
     return t;
 }
 
-} // namespace
-
 std::vector<Symbol> richbabySymbols() {
-    const ThemeArt& t = theme();
+    const ThemeArt& t = richbabyArt();
     static const ThemeArt boyPanel = withPanel(t, hex(0x3a86d8), kPink);
     static const ThemeArt girlPanel = withPanel(t, hex(0xe8609e), kBlue);
     std::vector<Symbol> out;

@@ -301,7 +301,9 @@ void monstera(cairo_t* cr, const ThemeArt&) {
     leaf(cr, 30, 170, 170, 70, -0.8, kLeaf, {kInk, 10});
 }
 
-const ThemeArt& theme() {
+} // namespace
+
+const ThemeArt& tarzanArt() {
     static const ThemeArt t{
         {kInk,
          {hex(0x5cc42b), hex(0x2f8de0), hex(0x9a48cf), hex(0xd9382a), hex(0xffc21a)},
@@ -320,10 +322,8 @@ const ThemeArt& theme() {
     return t;
 }
 
-} // namespace
-
 std::vector<Symbol> tarzanSymbols() {
-    return baseMachineSymbols(theme());
+    return baseMachineSymbols(tarzanArt());
 }
 
 } // namespace art

@@ -84,4 +84,14 @@ std::vector<Symbol> littleRidingHoodSymbols();
 // The set of a base machine: reel symbols, "Bonus" and "Big_Wild".
 std::vector<Symbol> baseMachineSymbols(const ThemeArt& theme);
 
+// Each theme's palette and painters, which the screens' pictures reuse.
+const ThemeArt& goldenDragonArt();
+const ThemeArt& lightCherryArt();
+const ThemeArt& richbabyArt();
+const ThemeArt& circusArt();
+const ThemeArt& meowArt();
+const ThemeArt& pharaohArt();
+const ThemeArt& tarzanArt();
+const ThemeArt& littleRidingHoodArt();
+
 } // namespace art

@@ -77,7 +77,6 @@ std::string Mp3Encoder::encode(const std::string& wav, int kbps) {
         close(pipeFds[1]);
         throw std::runtime_error("cannot run " + g_program + ": " + std::strerror(spawned));
     }
-    // lame may quit early; a write to its closed pipe must fail, not kill us.
     signal(SIGPIPE, SIG_IGN);
     const bool sent = writeAll(pipeFds[1], wav);
     close(pipeFds[1]);

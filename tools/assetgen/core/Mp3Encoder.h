@@ -13,7 +13,9 @@ public:
     // The lame program: a path, or a name looked up in PATH.
     static void setProgram(std::string program);
 
-    // wav: a whole WAV file; kbps: constant bit rate. Throws on failure.
+    // wav: a whole WAV file; kbps: constant bit rate. Throws on failure. Sets
+    // SIGPIPE to be ignored, so that an encoder that quits early makes the
+    // write fail instead of killing this process.
     static std::string encode(const std::string& wav, int kbps);
 };
 
