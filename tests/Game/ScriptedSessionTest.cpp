@@ -9,20 +9,14 @@
 #include "engine/script/ScriptRunner.h"
 #include "tests/Game/MachineTest.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace slot::test {
 namespace {
 
-std::string sourceDir() {
-    const char* dir = std::getenv("SLOT_SOURCE_DIR");
-    return dir ? dir : "";
-}
-
+// The source and build trees are compiled into every test binary.
 std::string artefactsDir() {
-    const char* dir = std::getenv("SLOT_BUILD_DIR");
-    const std::string folder = std::string(dir ? dir : ".") + "/artefacts/game/";
+    const std::string folder = std::string(SLOT_BUILD_DIR) + "/artefacts/game/";
     std::filesystem::create_directories(folder);
     return folder;
 }
@@ -57,8 +51,8 @@ const Cells kOrdinary[] = {
 using GameSceneSessionTest = MachineTest;
 
 TEST_F(GameSceneSessionTest, TwentySpinsOfGoldenDragon) {
-    const auto script =
-        eng::Script::load(sourceDir() + "/tests/Game/scripts/golden_dragon_twenty_spins.script");
+    const auto script = eng::Script::load(std::string(SLOT_SOURCE_DIR) +
+                                          "/tests/Game/scripts/golden_dragon_twenty_spins.script");
     ASSERT_TRUE(script);
     preferGeneratedArt = true;
     // Spin 1 lands on the opening grid, spin 3 wins on three lines, spin 6 wins five free spins; the
