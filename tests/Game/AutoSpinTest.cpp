@@ -62,9 +62,12 @@ TEST_F(GameMainLayerTest, TapBetweenAutoSpinsEndsAutoSpinWithOneLastSpin) {
     tapSpin();    // ends auto-spin and spins once more, by hand
     EXPECT_FALSE(machine().isAutoSpin());
     EXPECT_EQ(soundCount("spin"), 2);
+    advance(2.0);
+    EXPECT_EQ(record().reelMotionState, DataCenter::kReelsMoving)
+        << "the automatic spin it had planned does not come to hurry this one";
     finishSpin();
     advance(5);
-    EXPECT_EQ(soundCount("spin"), 2) << "the automatic spin it had planned does not follow";
+    EXPECT_EQ(soundCount("spin"), 2);
 }
 
 TEST_F(GameMainLayerTest, AutoSpinEndsWhenTheCoinsRunOut) {
