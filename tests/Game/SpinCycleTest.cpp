@@ -9,6 +9,7 @@
 #include "engine/actions/CompositeActions.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Label.h"
+#include "engine/ui/MenuItem.h"
 #include "tests/Game/MachineTest.h"
 
 #include <algorithm>
@@ -255,12 +256,15 @@ TEST_F(GameMainLayerTest, RewardedVideoIsOfferedOnlyWhenReadyAndPaysTenThousand)
 
 TEST_F(GameMainLayerTest, ButtonsOfScreensStillToComeClickAndEndAutoSpin) {
     openMachine();
-    tapBarButton(GameMainLayer::kLobby);
+    // The store's button: the bars relay it to the machine layer like any other.
+    auto* store = eng::MenuItem::create();
+    store->setTag(GameMainLayer::kStore);
+    machine().onButtonClicked(store);
     EXPECT_EQ(sounds(), std::vector<std::string>{"sound_slots_click.mp3"});
     EXPECT_EQ(spy.count("auto_spin_over"), 1);
     EXPECT_EQ(harness.log().count(eng::LogLevel::Info, "not available yet"), 1);
     record().popupOpen = true;
-    tapBarButton(GameMainLayer::kLobby);
+    machine().onButtonClicked(store);
     EXPECT_EQ(spy.count("auto_spin_over"), 1) << "no button works under a pop-up";
 }
 
