@@ -44,11 +44,6 @@ eng::Node* createRewardVideoOffer(eng::Node* /*parent*/) {
     return notAvailable("RewardVideoLayer");
 }
 
-eng::Scene* createMachineScene() {
-    notAvailable("GameScene");
-    return nullptr;
-}
-
 eng::Scene* createWheelScene() {
     return MultipRotaryLayer::createScene();
 }
