@@ -149,10 +149,10 @@ TEST_F(GameMainLayerTest, ThreeBonusSymbolsHoldTheReelsForTheBonusGame) {
     EXPECT_TRUE(record().popupOpen);
     EXPECT_EQ(soundCount("bonus"), 1);
     advance(2.1);
-    EXPECT_EQ(harness.log().count(eng::LogLevel::Info, "bonus game drawn"), 1);
-    EXPECT_TRUE(machine().isCanSpin());
-    EXPECT_FALSE(machine().isBonusPending());
-    EXPECT_FALSE(record().popupOpen);
+    EXPECT_NE(levelBg().getChildByTag(GameMainLayer::kBonusGameTag), nullptr) << "the bonus game drawn";
+    EXPECT_FALSE(machine().isCanSpin()) << "until the bonus game closes";
+    EXPECT_TRUE(machine().isBonusPending());
+    EXPECT_TRUE(record().popupOpen);
 }
 
 } // namespace

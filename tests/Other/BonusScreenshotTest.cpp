@@ -28,7 +28,7 @@ protected:
 
 TEST_F(BonusGameScreenshotTest, CardGame) {
     for (int i = 0; i < CardGameLayer::kCardCount; ++i) {
-        random.push(7 * i + 3);
+        draws.push(7 * i + 3);
     }
     CardGameLayer* game = CardGameLayer::create(betValue());
     openOnMachine(game);
@@ -53,7 +53,7 @@ TEST_F(BonusGameScreenshotTest, CardGame) {
 TEST_F(BonusGameScreenshotTest, ChestGame) {
     ChestGameLayer* game = ChestGameLayer::create(betValue());
     openOnMachine(game);
-    random.push(3);
+    draws.push(3);
     EXPECT_EQ(session.play("wait 1.0\nscreenshot chest-game-closed.png\n"
                            "tap " +
                            SessionScript::at(slot::test::EngineHarness::centreOf(game->getChest(2))) +
@@ -65,7 +65,7 @@ TEST_F(BonusGameScreenshotTest, ChestGame) {
 
 TEST_F(BonusGameScreenshotTest, BonusWheel) {
     openOnMachine(MultipRotaryLayer::createLayer(false), {0, 0});
-    random.push(0);
+    draws.push(0);
     EXPECT_EQ(session.play("wait 0.5\nscreenshot bonus-wheel-machine.png\n"
                            "tap-node spin\nwait 2.0\nscreenshot bonus-wheel-turning.png\n"
                            "wait 3.8\nscreenshot bonus-wheel-prize.png\n"

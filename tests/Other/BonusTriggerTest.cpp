@@ -57,7 +57,7 @@ TEST_F(BonusTriggerTest, DrawsZeroToFourOpenTheChestGame) {
     ChestGameLayer* game = open<ChestGameLayer>(kChestDraw);
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(slot::test::EngineHarness::centreOf(game->getChest(1)), eng::Vec2(418, 410));
-    random.push(2);
+    draws.push(2);
     harness.tapNode(game->getChest(1));
     advance(ChestGameLayer::kOpenSeconds);
     expectPaid(2 * betValue());
@@ -81,7 +81,7 @@ TEST_F(BonusTriggerTest, DrawsEightAndNineOpenTheBonusWheel) {
     MultipRotaryLayer* wheel = open<MultipRotaryLayer>(kWheelDraw);
     ASSERT_NE(wheel, nullptr);
     EXPECT_FALSE(wheel->isLobby());
-    random.push(3);
+    draws.push(3);
     harness.tapNode(eng::findShownNode(*wheel, "spin"));
     advance(0.55 + 4.0 + MultipRotaryLayer::kFlightSeconds + MultipRotaryLayer::kMachineEndDelay + 0.1);
     expectPaid(3000000);

@@ -16,13 +16,13 @@ protected:
     // Opens a game whose shuffle takes `firstDraws` and then the first value left, each time: with no
     // first draws card n (1 to 8) and card n + 8 both hold 5 x n.
     void open(std::initializer_list<std::uint32_t> firstDraws = {}) {
-        int draws = 0;
+        int queued = 0;
         for (std::uint32_t draw : firstDraws) {
-            random.push(draw);
-            ++draws;
+            draws.push(draw);
+            ++queued;
         }
-        for (; draws < CardGameLayer::kCardCount; ++draws) {
-            random.push(0);
+        for (; queued < CardGameLayer::kCardCount; ++queued) {
+            draws.push(0);
         }
         game = CardGameLayer::create(kBet);
         openOnMachine(game.get());

@@ -32,7 +32,7 @@ protected:
 
 TEST_F(ChestGameLayerTest, ThirdChestWithPrizeTwoShowsTheOtherPrizesInTheTablesOrder) {
     open(1000);
-    random.push(2);
+    draws.push(2);
     tapChest(3);
     EXPECT_EQ(label(3), "2,000");
     EXPECT_EQ(label(2), "3,000");
@@ -67,7 +67,7 @@ class ChestOrderTest : public ChestGameLayerTest, public ::testing::WithParamInt
 
 TEST_P(ChestOrderTest, TheOtherLabelsStepThroughThePrizes) {
     open(1000);
-    random.push(0);
+    draws.push(0);
     tapChest(GetParam().chest);
     for (int k = 1; k <= 4; ++k) {
         EXPECT_EQ(label(k), GetParam().labels[k - 1]) << "chest " << k;
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(ChestGameLayerTest, ChestOrderTest,
 TEST_F(ChestGameLayerTest, NothingDrawnOpensAnEmptyChestAndEndsWithoutAPopUp) {
     open(5000);
     EXPECT_TRUE(record().popupOpen);
-    random.push(4); // 4 mod 4: index 0
+    draws.push(4); // 4 mod 4: index 0
     tapChest(1);
     EXPECT_EQ(label(1), "0");
     EXPECT_TRUE(picture(1).ends_with("bonus_chests_empty_4.png"));
@@ -97,9 +97,9 @@ TEST_F(ChestGameLayerTest, NothingDrawnOpensAnEmptyChestAndEndsWithoutAPopUp) {
 
 TEST_F(ChestGameLayerTest, TapsAfterTheFirstDoNothing) {
     open(1000);
-    random.push(3);
+    draws.push(3);
     tapChest(2);
-    tapChest(4); // no second draw: the scripted source would abort on it
+    tapChest(4); // a second draw would change the prize
     tapChest(2);
     EXPECT_EQ(game->getPrizeWon(), 3000);
     EXPECT_EQ(label(2), "3,000");
@@ -110,7 +110,7 @@ TEST_F(ChestGameLayerTest, ItsMusicPlaysWhileItIsOnScreen) {
     open(1000);
     EXPECT_EQ(harness.audio().currentMusic(), "cndragon_bonus_bg.mp3");
     EXPECT_TRUE(harness.audio().isBackgroundMusicPlaying());
-    random.push(1);
+    draws.push(1);
     tapChest(1);
     advance(ChestGameLayer::kOpenSeconds);
     EXPECT_FALSE(harness.audio().isBackgroundMusicPlaying());

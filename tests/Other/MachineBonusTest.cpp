@@ -9,7 +9,8 @@ namespace slot::test {
 
 namespace {
 
-// One Bonus on each of the first three reels and no line win: the first spin's grid.
+// One Bonus on each of the first three reels and no line win: the opening grid, which the first spin
+// lands on.
 const Cells kThreeBonus{"Bonus", "2", "3", "4", "Bonus", "6", "7", "8",
                         "Bonus", "1", "2", "3", "4",     "5", "6"};
 
@@ -33,20 +34,25 @@ void MachineBonusTest::openOnMachine(eng::Node* game, eng::Vec2 anchor) {
     step();
 }
 
+std::uint32_t QueuedDraws::next() {
+    if (queue_.empty()) {
+        return rest_.next();
+    }
+    const std::uint32_t value = queue_.front();
+    queue_.pop_front();
+    return value;
+}
+
 eng::Node* MachineBonusTest::triggerBonus(int gameDraw, const std::vector<std::uint32_t>& gameBuilds) {
     tapSpin();
-    for (int frame = 0; frame < 10 * 60 && !machine().isBonusPending(); ++frame) {
-        step();
-    }
-    EXPECT_TRUE(machine().isBonusPending()) << "the spin did not trigger the bonus";
-    EXPECT_TRUE(random.empty()) << "the spin left planned draws";
-    random.push(static_cast<std::uint32_t>(gameDraw));
+    EXPECT_TRUE(advanceUntil([this] { return machine().isBonusPending(); }, 10))
+        << "the spin did not trigger the bonus";
+    EXPECT_TRUE(draws.empty()) << "the spin took queued draws";
+    draws.push(static_cast<std::uint32_t>(gameDraw));
     for (std::uint32_t draw : gameBuilds) {
-        random.push(draw);
+        draws.push(draw);
     }
-    for (int frame = 0; frame < 5 * 60 && !bonusGame(); ++frame) {
-        step();
-    }
+    advanceUntil([this] { return bonusGame() != nullptr; }, 5);
     return bonusGame();
 }
 

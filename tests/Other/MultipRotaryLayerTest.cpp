@@ -184,7 +184,7 @@ TEST_F(MultipRotaryLayerOverTheMachineTest, EverySegmentPaysCoins) {
 TEST_F(MultipRotaryLayerOverTheMachineTest, TheTopSegmentShowsItsPrizeAndPaysItThroughYouWon) {
     EXPECT_TRUE(record().popupOpen);
     const std::int64_t gems = record().gems;
-    random.push(0);
+    draws.push(0);
     press(MultipRotaryLayer::kSpin);
     advance(kWheelSpinSeconds);
     EXPECT_EQ(record().gems, gems); // free
