@@ -22,6 +22,14 @@ const std::vector<Generator>& generators() {
         {"char-maps", generateCharMaps},
         {"experience-bar", generateExperienceBar},
         {"particles", generateParticles},
+        {"lobby", generateLobby},
+        {"lobby-bar", generateLobbyBar},
+        {"loading-screen", generateLoadingScreen},
+        {"prize-wheels", generatePrizeWheels},
+        {"bonus-wheel-screen", generateBonusWheelScreen},
+        {"daily-bonus", generateDailyBonus},
+        {"card-game", generateCardGame},
+        {"chest-game", generateChestGame},
     };
     return list;
 }

@@ -1,0 +1,430 @@
+// GameMainLayer: the reels and the spin cycle, from a spin request to the moment the reels stand still.
+//
+// Each reel is two nodes moving together in the reel window: the reel node, which holds the result
+// cells, and the strip above it, twelve random cells that stand for the blur. A spin moves both down
+// by the reel's travel distance plus one reel height (and a bounce), eased in and out. While they
+// move, the per-frame update makes the finite move look endless: strip cells that fall out of the
+// window are put back at the top of the strip, and once the reel node has fallen far below the window
+// it is put back above the strip, filled with the new grid, so that the move ends with it exactly in
+// the window. Nothing is created or freed while the reels move, except the refill of the reel node.
+
+#include "Classes/Game/GameMainLayer.h"
+
+#include "Classes/Data/DataCenter.h"
+#include "Classes/Data/NotificationNames.h"
+#include "Classes/Data/NotificationPayload.h"
+#include "Classes/Game/GameSceneBottomUI.h"
+#include "Classes/Game/GameSceneTopUI.h"
+#include "Classes/Game/LevelBgLayer.h"
+#include "Classes/Game/SymbolSpriteUnit.h"
+#include "Classes/Platform/AudioManager.h"
+#include "Classes/Platform/ChartboostX.h"
+#include "Classes/Rules/Bet.h"
+#include "Classes/Rules/Cfg.h"
+#include "Classes/Rules/GridDraw.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/core/Sprite.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/TimelinePlayer.h"
+#include "engine/nodes/ClippingNode.h"
+#include "engine/nodes/SpriteSheet.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr char kSpinSound[] = "spin";
+constexpr char kReelStopSound[] = "reel_stop_5";
+constexpr char kAnticipationSound[] = "bonus_two";
+constexpr char kReelEffectLayout[] = "ReelEffect";
+constexpr char kDefaultTimeline[] = "Default Timeline";
+constexpr char kLineSheetFormat[] = "other/Lines_p%d-hd.plist";
+constexpr char kDoubleWinSheet[] = "doublewin.plist";
+
+constexpr int kBulingTimeline = 6;
+constexpr float kReelColumnWidth = 200; // a strip's width; the columns stand 203 points apart
+constexpr float kBounce = 20;
+constexpr float kBounceSeconds = 0.2f;
+constexpr float kPlayReelsDelay = 0.05f;
+constexpr float kShowResultDelay = 0.1f;
+constexpr float kShowResultDelayFree = 0.15f;
+constexpr std::array<float, 5> kReelSeconds{1.2f, 1.45f, 1.75f, 2.0f, 2.25f};
+constexpr std::array<float, 5> kQuickStopSpeed{4.0f, 4.3f, 4.6f, 4.9f, 5.2f};
+constexpr int kStripRows = 3; // the blur always runs in rows of a third of the reel
+
+} // namespace
+
+// --- Building the reels ---------------------------------------------------------------------------
+
+void GameMainLayer::initReels() {
+    DataCenter& data = *DataCenter::shared();
+    freeSpinsLeft_ = 0;
+    spinWin_ = 0;
+    freeSpinTotal_ = 0;
+    autoSpin_ = false;
+    bonusPending_ = false;
+    gridStale_ = true; // the first grid is drawn below, when the reels are filled
+    canSpin_ = true;
+    freeSpinMode_ = false;
+    lineDisplayCount_ = 0;
+    anticipationReel_ = 0;
+    quickStop_ = false;
+    data.freeSpinCount = 0;
+
+    char sheet[64];
+    for (int i = 1; i <= 2; ++i) {
+        std::snprintf(sheet, sizeof sheet, kLineSheetFormat, i);
+        eng::loadSpriteSheet(sheet);
+        eng::Node* batch = eng::Node::create();
+        addChild(batch, kLineBatchZ, i == 1 ? kLineBatchTag1 : kLineBatchTag2);
+        (i == 1 ? lineBatch1_ : lineBatch2_) = batch;
+    }
+    eng::loadSpriteSheet(kDoubleWinSheet);
+    addChild(eng::Node::create(), kDoubleWinBatchZ, kDoubleWinBatchTag);
+
+    symbols_ = &SymbolList::base();
+    grid_ = Grid(*symbols_, rowCount_);
+
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    windowCentre_ = {win.width / 2, win.height / 2};
+    reelBaseY_ = windowCentre_.y - reelHeight_ / 2;
+    const float h = reelHeight_;
+    const int lastSymbol = rowCount_ == 3 ? 11 : 10;
+    for (int i = 0; i < kReels; ++i) {
+        eng::Sprite* strip = eng::Sprite::create();
+        strip->setAnchorPoint({0, 0});
+        const float x = (windowCentre_.x - 500) + 200 * i - 6 + 3 * i;
+        strip->setPosition(x, reelBaseY_);
+        strip->setContentSize({kReelColumnWidth, h / 6 + reelBaseY_});
+        reelWindow_->addChild(strip, kReelZ, kStripTag + i);
+        const float row = h / rowCount_;
+        for (int j = 0; j < kStripCellCount; ++j) {
+            const int symbol = cfg::MyRandomIntegerBetween(0, lastSymbol);
+            SymbolSpriteUnit* cell = SymbolSpriteUnit::create(symbols_->name(symbol).c_str());
+            cell->setAnchorPoint({0.5f, 0.5f});
+            const float y = h + row * j + (row - cell->getContentSize().height) / 2;
+            cell->setPosition(kReelColumnWidth / 2, y);
+            strip->addChild(cell, 5, kStripCellTag + j);
+        }
+        strips_[i] = strip;
+    }
+    for (int i = 0; i < kReels; ++i) {
+        eng::Sprite* reel = eng::Sprite::create();
+        reel->setContentSize({kReelColumnWidth, h});
+        reel->setAnchorPoint({0, 0});
+        reel->setPosition(strips_[i]->getPosition());
+        reelWindow_->addChild(reel, kReelZ, kReelNodeTag + i);
+        reelNodes_[i] = reel;
+    }
+    travelDistance_ = {4 * h, 6 * h, 8 * h, 10 * h, 13 * h};
+    for (int r = 1; r <= kReels; ++r) {
+        resetWinIcons(r);
+    }
+    scheduleUpdate();
+}
+
+void GameMainLayer::resetWinIcons(int reel) {
+    if (gridStale_) {
+        grid_ = countRandomSpin();
+        gridStale_ = false;
+    }
+    eng::Node* node = reelNodes_[reel - 1];
+    const float row = reelHeight_ / rowCount_;
+    for (int j = 0; j < rowCount_; ++j) {
+        const int index = reel * rowCount_ - j; // bottom row first
+        node->removeChildByTag(index);
+        SymbolSpriteUnit* cell = SymbolSpriteUnit::create(grid_.name(index).c_str());
+        cell->setAnchorPoint({0.5f, 0.5f});
+        cell->setPosition(kReelColumnWidth / 2, (row - cell->getContentSize().height) / 2 + row * j);
+        node->addChild(cell, rowCount_ + 10 - j, index);
+    }
+}
+
+Grid GameMainLayer::countRandomSpin() {
+    GridDraw draw = drawBaseGrid(*symbols_, rowCount_);
+    anticipationReel_ = draw.anticipationReel;
+    return draw.grid;
+}
+
+const Grid& GameMainLayer::getElementsArray(int n) {
+    if (n == 1) {
+        grid_ = countRandomSpin();
+    } else if (n >= 4 && n <= 8) {
+        grid_.fillReel(n - 4, symbols_->wild());
+    }
+    return grid_;
+}
+
+// --- Starting a spin ----------------------------------------------------------------------------
+
+void GameMainLayer::doSpin() {
+    DataCenter& data = *DataCenter::shared();
+    if (data.popupOpen) {
+        return;
+    }
+    if (!canSpin_) {
+        if (!freeSpinMode_ && !quickStop_) {
+            stopAllReels();
+        }
+        return;
+    }
+    g_fShowAds = false;
+    AudioManager& audio = *AudioManager::getInstance();
+    audio.PlaySoundEffect(kSpinSound);
+    if (!stageFlag_) {
+        audio.PlayBackgroundMusic(musicName_);
+    }
+    const std::int64_t bet = Bet::getBetValue(data.getBet());
+    const std::int64_t coins = data.coins;
+    if (coins < bet) {
+        const bool wasAuto = autoSpin_;
+        autoSpin_ = false;
+        if (freeSpinMode_) {
+            endFreeSpinsForLackOfCoins();
+        } else if (wasAuto) {
+            notify::post(notify::kAutoSpinOver); // the button leaves its auto face
+        }
+        return;
+    }
+    if (!autoSpin_ && !freeSpinMode_ && !stageFlag_) {
+        notify::post(notify::kStopSpin, 1);
+    }
+    // The winning lines of the last result stop cycling now.
+    unschedule(&GameMainLayer::showWinAnimation);
+    if (freeSpinMode_) {
+        processFreeSpin();
+    } else if (LevelBgLayer* bg = levelBg()) {
+        bg->showStarAnimation();
+    }
+    data.setExp(data.getExp() + bet);
+    updateExpValue();
+    if (data.reelMotionState == DataCenter::kReelsMoving) {
+        return;
+    }
+    if (gridStale_) {
+        grid_ = countRandomSpin();
+        gridStale_ = false;
+    }
+    defaultState();
+    removeLines();
+    scheduleOnce(&GameMainLayer::playReels, kPlayReelsDelay);
+    canSpin_ = false;
+    if (freeSpinMode_) {
+        return;
+    }
+    if (data.piggyCoins < kPiggyCap) {
+        data.piggyCoins = std::min(kPiggyCap, data.piggyCoins + bet * 3 / 10);
+    }
+    if (GameSceneTopUI* top = topBar()) {
+        top->setCoinsWithAnimation(coins - bet);
+    }
+    data.coins = coins - bet;
+    data.saveValues();
+    if (++paidSpinCount_ % kPaidSpinsPerInterstitial == 0) {
+        g_fShowAds = true;
+        ChartboostX::sharedChartboostX()->showInterstitial();
+        paidSpinCount_ = 0;
+    }
+}
+
+void GameMainLayer::autoSpin(float) {
+    doSpin();
+}
+
+void GameMainLayer::freespinSchedule(float) {
+    doSpin();
+}
+
+void GameMainLayer::stopFreeSpinDriver() {
+    unschedule(&GameMainLayer::freespinSchedule);
+}
+
+// --- Reel motion --------------------------------------------------------------------------------
+
+void GameMainLayer::playReels(float) {
+    quickStop_ = false; // a quick stop asked for after the last result belongs to no spin
+    for (int i = 0; i < kReels; ++i) {
+        reelRunAction(i);
+    }
+}
+
+void GameMainLayer::reelRunAction(int reel) {
+    const float duration = kReelSeconds[reel];
+    strips_[reel]->runAction(reelSwipeDownAnimation(reel, duration, true));
+    const int a = anticipationReel_;
+    if (a >= 2 && reel >= a - 1 && reel <= 3) {
+        addReelEffect(reel + 1);
+    }
+    reelNodes_[reel]->runAction(reelSwipeDownAnimation(reel, duration, false));
+}
+
+eng::Action* GameMainLayer::reelSwipeDownAnimation(int reel, float duration, bool isStrip) {
+    const float h = reelHeight_;
+    const int a = anticipationReel_;
+    const bool last = reel == kReels - 1;
+    float distance;
+    if (a < 2 || reel < a) {
+        distance = 4 * h + 2 * h * reel + (last ? h : 0);
+    } else {
+        distance = 4 * h + 4 * h * reel + (last ? 2 * h : 0);
+        duration += static_cast<float>(reel - a + 1) * kAnticipationSeconds;
+    }
+    travelDistance_[reel] = distance;
+
+    std::vector<eng::FiniteTimeAction*> steps;
+    steps.push_back(eng::EaseInOut::create(eng::MoveBy::create(duration, {0, -(distance + h + kBounce)}), 2));
+    if (isStrip) {
+        steps.push_back(eng::CallFunc::create([this, reel] { showItemBulingAnim(reel); }));
+    } else if (a >= 2 && reel >= a - 1 && reel <= 3) {
+        steps.push_back(eng::CallFunc::create([this] { showReelEffect(); }));
+    }
+    steps.push_back(eng::EaseInOut::create(eng::MoveBy::create(kBounceSeconds, {0, kBounce}), 1));
+    if (!isStrip) {
+        steps.push_back(eng::CallFunc::create([this, reel] { reelEnded(reel); }));
+    }
+    eng::Speed* speed = eng::Speed::create(eng::Sequence::create(steps), 1);
+    speed->setTag(isStrip ? kStripTag + reel : kReelActionTag + reel);
+    return speed;
+}
+
+void GameMainLayer::reelEnded(int reel) {
+    removeBigWildEffect1();
+    if (++stoppedReels_ == kReels) {
+        scheduleOnce(&GameMainLayer::showAnim, freeSpinMode_ ? kShowResultDelayFree : kShowResultDelay);
+        stoppedReels_ = 0;
+        gridStale_ = true;
+    }
+    removeReelEffect(reel);
+}
+
+void GameMainLayer::showAnim(float) {
+    if (DataCenter::shared()->reelMotionState == DataCenter::kReelsStopped) {
+        quickStop_ = false;
+        onAnimation();
+    }
+}
+
+void GameMainLayer::stopAllReels() {
+    if (quickStop_) {
+        return;
+    }
+    quickStop_ = true;
+    for (int i = 0; i < kReels; ++i) {
+        auto* strip = dynamic_cast<eng::Speed*>(strips_[i]->getActionByTag(kStripTag + i));
+        if (!strip) {
+            continue;
+        }
+        strip->setSpeed(kQuickStopSpeed[i]);
+        if (auto* reel = dynamic_cast<eng::Speed*>(reelNodes_[i]->getActionByTag(kReelActionTag + i))) {
+            reel->setSpeed(kQuickStopSpeed[i]);
+        }
+    }
+}
+
+void GameMainLayer::showItemBulingAnim(int reel) {
+    AudioManager::getInstance()->PlaySoundEffect(kReelStopSound);
+    for (eng::Node* child : reelNodes_[reel]->getChildren()) {
+        if (auto* cell = dynamic_cast<SymbolSpriteUnit*>(child)) {
+            cell->runAnimation(kBulingTimeline);
+        }
+    }
+}
+
+void GameMainLayer::update(float) {
+    const float h = reelHeight_;
+    const float stripRow = h / kStripRows;
+    for (int i = 0; i < kReels; ++i) {
+        eng::Node* strip = strips_[i];
+        eng::Node* reel = reelNodes_[i];
+        if (!strip || !reel) {
+            continue;
+        }
+        if (reel->getPositionY() < reelBaseY_ - 1.5f * h) {
+            // The strip sits one reel height above the reel node, so the reel node lands in the window
+            // exactly when the move ends.
+            reel->setPositionY(strip->getPositionY() + travelDistance_[i]);
+            resetWinIcons(i + 1);
+        }
+        const float reelY = reel->getPositionY();
+        if (reelY >= reelBaseY_ - h / 2 && reelY <= reelBaseY_ + 1) {
+            strip->setPositionY(reelY + h);
+            for (int j = 0; j < kStripCellCount; ++j) {
+                if (eng::Node* cell = strip->getChildByTag(kStripCellTag + j)) {
+                    cell->setPositionY(stripRow * j + (stripRow - cell->getContentSize().height) / 2);
+                }
+            }
+        } else if (strip->getActionByTag(kStripTag + i)) {
+            // A cell that has left the window goes round to the top of the strip, but never above
+            // the place where the reel node will come down.
+            const float stripY = strip->getPositionY();
+            for (eng::Node* cell : strip->getChildren()) {
+                const float y = cell->getPositionY();
+                const float wrapped = y + kStripCellCount * stripRow;
+                if (stripY + y + stripRow / 2 < windowBottom_ && wrapped < travelDistance_[i]) {
+                    cell->setPositionY(wrapped);
+                }
+            }
+        }
+    }
+    eng::Node* lastStrip = strips_[kReels - 1];
+    DataCenter::shared()->reelMotionState = lastStrip && lastStrip->getActionByTag(kStripTag + kReels - 1)
+                                                ? DataCenter::kReelsMoving
+                                                : DataCenter::kReelsStopped;
+}
+
+// --- Anticipation effects -----------------------------------------------------------------------
+
+void GameMainLayer::addReelEffect(int reel) {
+    eng::Node* effect = eng::LayoutReader().read(kReelEffectLayout);
+    if (!effect) {
+        return;
+    }
+    if (eng::TimelinePlayer* player = eng::TimelinePlayer::of(effect)) {
+        player->play(kDefaultTimeline);
+    }
+    effect->setPosition(strips_[reel]->getPositionX(), windowCentre_.y - reelHeight_ / 2 + 8);
+    effect->setVisible(false);
+    addChild(effect, kReelEffectZ, kReelEffectTag + reel);
+}
+
+void GameMainLayer::showReelEffect() {
+    bool any = false;
+    for (int reel = 2; reel <= 4; ++reel) {
+        if (eng::Node* effect = getChildByTag(kReelEffectTag + reel)) {
+            effect->setVisible(true);
+            any = true;
+        }
+    }
+    if (any) {
+        AudioManager::getInstance()->PlaySoundEffect(kAnticipationSound);
+    }
+}
+
+void GameMainLayer::removeReelEffect(int reel) {
+    removeChildByTag(kReelEffectTag + reel);
+}
+
+// --- Running out of coins in free spins ---------------------------------------------------------
+
+void GameMainLayer::endFreeSpinsForLackOfCoins() {
+    stopFreeSpinDriver();
+    notify::post(notify::kAutoSpinOver);
+    defaultState();
+    removeLines();
+    // What the series has won so far is the player's: pay it rather than drop it.
+    DataCenter& data = *DataCenter::shared();
+    if (freeSpinTotal_ > 0) {
+        data.lastSpinWin = data.lastFeatureWin = freeSpinTotal_;
+        if (GameSceneBottomUI* bottom = bottomBar()) {
+            bottom->setLastWinValue0(freeSpinTotal_);
+        }
+        updateCoinsLabel(data.coins + freeSpinTotal_);
+    }
+    freeSpinTotal_ = 0;
+    freeSpinsLeft_ = 0;
+    freeSpinMode_ = false;
+    data.freeSpinCount = 0;
+    notify::post(notify::kShowFreeSpinNum);
+}

@@ -1,0 +1,192 @@
+#include "tests/Game/MachineTest.h"
+
+#include "Classes/Game/GameScene.h"
+#include "Classes/Game/GameSceneBottomUI.h"
+#include "Classes/Game/GameSceneTopUI.h"
+#include "Classes/Game/SpinBtnNode.h"
+#include "Classes/Platform/AudioManager.h"
+#include "Classes/Platform/ChartboostX.h"
+#include "Classes/Rules/SymbolList.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/files/FileUtils.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/nodes/BitmapFont.h"
+#include "engine/nodes/Label.h"
+#include "engine/script/SceneQuery.h"
+#include "engine/storage/UserDefault.h"
+#include "engine/ui/MenuItem.h"
+#include "tests/Game/StandInAssets.h"
+#include "tests/Rules/GridScript.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace slot::test {
+
+std::uint32_t wildReelDraw(int reel) {
+    // arc4random() mod 15: 0-4 reel 3, 5-7 reel 2, 8-10 reel 1, 11-12 reel 4, 13-14 reel 5.
+    static constexpr std::uint32_t kDraws[] = {8, 5, 0, 11, 13};
+    return kDraws[reel - 1];
+}
+
+MachineTest::MachineTest() {
+    folder = harness.makeTempDir();
+    eng::UserDefault::openShared(folder + std::string(eng::UserDefault::kFileName));
+    DataCenter::purgeShared();
+    AudioManager::getInstance()->reset();
+    ChartboostX::purgeChartboostX();
+    ads_ = static_cast<RecordingAdProvider*>(installAdProvider(std::make_unique<RecordingAdProvider>()));
+    eng::LayoutReader::purgeCache();
+    eng::BitmapFont::purgeCache();
+    previousSource_ = rnd::setSource(&random);
+    // The pop-ups are shown bare until their artwork exists.
+    for (const char* popup : {"BonusGame", "FiveOfKind", "FreeSpinNum", "LevelUp", "MegaWin", "YouWon"}) {
+        harness.log().silence(std::string(popup) + ".layout.json: no such file");
+    }
+    g_fShowAds = false;
+}
+
+MachineTest::~MachineTest() {
+    harness.runScene(); // the machine screen leaves before the record and the store go
+    rnd::setSource(previousSource_);
+    installAdProvider(nullptr);
+    ChartboostX::purgeChartboostX();
+    eng::LayoutReader::purgeCache();
+    eng::BitmapFont::purgeCache();
+    DataCenter::purgeShared();
+    eng::UserDefault::closeShared();
+}
+
+void MachineTest::openMachine(const Cells& firstGrid, const std::string& theme) {
+    // The downloadable themes' art is in their packs, as the player's download would unpack it.
+    const std::string assets = EngineHarness::assetDir() + "/";
+    const std::string packaged = assets + "hd/Level_" + theme;
+    const std::string themeFolder =
+        std::filesystem::is_directory(packaged) ? packaged : assets + "packs/Level_" + theme;
+    eng::FileUtils::getInstance().setSearchPaths(
+        {folder, assets + "hd/base", assets + "hd/effect", themeFolder});
+    writeStandInAssets(folder, theme, preferGeneratedArt);
+    record().setThemeName(theme);
+
+    // The reels are filled with twelve random blur cells each, then from the first grid.
+    random.pushUnplanned(GameMainLayer::kReels * GameMainLayer::kStripCellCount);
+    rnd::ScriptedSource script;
+    gridscript::push(script, SymbolList::base(), 3, firstGrid);
+    while (script.remaining() > 0) {
+        random.push(script.next());
+    }
+    scene_ = harness.runScene(GameScene::createScene());
+    ASSERT_NE(GameMainLayer::Instance(), nullptr) << "the machine layout could not be read";
+}
+
+void MachineTest::planSpin(const Cells& grid, std::optional<int> freeSpinWildReel) {
+    plannedSpins_.push_back({grid, freeSpinWildReel});
+}
+
+void MachineTest::handOverPlannedGrid() {
+    // The next spin draws its grid at its start. Until the machine may spin again, the last result
+    // may still draw (its coin burst), so the grid is handed over only then.
+    GameMainLayer* layer = GameMainLayer::Instance();
+    if (!layer || !layer->isGridStale()) {
+        handedOver_ = false; // the grid has been drawn
+        return;
+    }
+    if (handedOver_ || plannedSpins_.empty() || !layer->isCanSpin() || !random.empty()) {
+        return;
+    }
+    const PlannedSpin spin = plannedSpins_.front();
+    plannedSpins_.pop_front();
+    handedOver_ = true;
+    if (spin.grid.empty()) {
+        return;
+    }
+    rnd::ScriptedSource script;
+    gridscript::push(script, SymbolList::base(), 3, spin.grid);
+    if (spin.wildReel) {
+        script.push(wildReelDraw(*spin.wildReel));
+    }
+    while (script.remaining() > 0) {
+        random.push(script.next());
+    }
+}
+
+void MachineTest::step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        handOverPlannedGrid();
+        harness.step();
+    }
+}
+
+void MachineTest::advance(double seconds) {
+    step(static_cast<int>(std::lround(seconds * 60)));
+}
+
+eng::Node* MachineTest::spinButton() const {
+    auto* button = levelBg().getChildByTag<SpinBtnNode>(GameMainLayer::kSpinButtonTag);
+    return button ? button->getButtonItem() : nullptr;
+}
+
+void MachineTest::tapSpin() {
+    handOverPlannedGrid();
+    harness.tapNode(spinButton());
+}
+
+void MachineTest::holdSpin(double seconds) {
+    handOverPlannedGrid();
+    const eng::Vec2 at = EngineHarness::centreOf(spinButton());
+    harness.press(at);
+    advance(seconds);
+    harness.release(at);
+}
+
+void MachineTest::tapBarButton(int tag) {
+    eng::Node* found = nullptr;
+    eng::forEachShownNode(levelBg(), [&](eng::Node& node) {
+        if (node.getTag() == tag && dynamic_cast<eng::MenuItem*>(&node)) {
+            found = &node;
+            return false;
+        }
+        return true;
+    });
+    ASSERT_NE(found, nullptr) << "no shown button with tag " << tag;
+    harness.tapNode(found);
+}
+
+GameMainLayer& MachineTest::machine() const {
+    return *GameMainLayer::Instance();
+}
+
+LevelBgLayer& MachineTest::levelBg() const {
+    return *LevelBgLayer::Instance();
+}
+
+int MachineTest::coinsInFlight() const {
+    const auto& children = levelBg().getChildren();
+    return static_cast<int>(std::count_if(children.begin(), children.end(), [](const eng::Node* child) {
+        return child->getLocalZOrder() == LevelBgLayer::kCoinZ;
+    }));
+}
+
+std::string MachineTest::lastWinShown() const {
+    GameSceneBottomUI* bottom = levelBg().getBottomUI();
+    return bottom && bottom->getLastWinLabel() ? bottom->getLastWinLabel()->getString() : "";
+}
+
+std::string MachineTest::betShown() const {
+    GameSceneBottomUI* bottom = levelBg().getBottomUI();
+    return bottom && bottom->getBetLabel() ? bottom->getBetLabel()->getString() : "";
+}
+
+std::string MachineTest::coinsShown() const {
+    GameSceneTopUI* top = levelBg().getTopUI();
+    return top && top->getCoinLabel() ? top->getCoinLabel()->getString() : "";
+}
+
+int MachineTest::soundCount(const std::string& key) {
+    const auto played = sounds();
+    return static_cast<int>(std::count(played.begin(), played.end(), key + ".mp3"));
+}
+
+} // namespace slot::test

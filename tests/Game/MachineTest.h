@@ -1,0 +1,129 @@
+#pragma once
+// MachineTest: the ground of the machine-screen tests. A fresh headless engine; a player record on a
+// store in a scratch folder; the search paths of the machine screen with the stand-in layouts of
+// StandInAssets.h first; a recording ad SDK; a spy on every notification; and a random source whose
+// grids the test plans by symbol names.
+//
+// Grids are written reel by reel, top row first ("1", "7", "2" is reel 1 from the top). The first
+// grid is the one the reels are filled with when the screen opens, which the first spin lands on;
+// every later grid is planned with planSpin and drawn by the spin that follows it.
+
+#include "Classes/Data/DataCenter.h"
+#include "Classes/Game/GameMainLayer.h"
+#include "Classes/Game/LevelBgLayer.h"
+#include "Classes/Platform/RecordingAdProvider.h"
+#include "tests/Game/PlannedSource.h"
+#include "tests/support/EngineHarness.h"
+#include "tests/support/NotificationSpy.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+class Scene;
+}
+
+namespace slot::test {
+
+using Cells = std::vector<std::string>;
+
+// Grids used by many tests.
+namespace grids {
+// Nothing pays: the first two reels share no symbol.
+inline const Cells kNoWin{"1", "2", "3", "4", "5", "6", "7", "8", "9", "1", "2", "3", "4", "5", "6"};
+// Three "7" on line 1 (the middle row): award 20, two thirds of the bet.
+inline const Cells kThreeSevens{"1", "7", "2", "3", "7", "4", "5", "7", "6", "8", "9", "1", "2", "3", "4"};
+// Three Scatters on reels 1 to 3 and no line: five free spins; the second Scatter is on reel 2.
+inline const Cells kThreeScatters{"Scatter", "1", "2", "Scatter", "3", "4", "Scatter", "5",
+                                  "6",       "7", "8", "9",       "1", "2", "3"};
+} // namespace grids
+
+// The free-spin Wild's draw: which reel (1-based) turns Wild.
+std::uint32_t wildReelDraw(int reel);
+
+class MachineTest : public ::testing::Test {
+protected:
+    MachineTest();
+    ~MachineTest() override;
+
+    // Opens the machine screen of `theme` (through GameScene, as the loading screen does) with its
+    // reels filled from `firstGrid`, and runs its first frame.
+    void openMachine(const Cells& firstGrid = grids::kNoWin, const std::string& theme = "GoldenDragon_v2");
+    // The grid of a later spin; for a free spin also the reel its Wild falls on. Grids are handed to
+    // the random source one at a time, once the machine is ready to draw the next one.
+    void planSpin(const Cells& grid, std::optional<int> freeSpinWildReel = std::nullopt);
+    // A spin whose grid is left to chance, before later planned ones.
+    void planRandomSpin() { plannedSpins_.push_back({}); }
+
+    // Runs frames for `seconds` of game time, handing planned grids over as they are due.
+    void advance(double seconds);
+    void step(int frames = 1);
+    // Taps the spin button as a finger does (a press frame and a release frame).
+    void tapSpin();
+    // Holds the spin button for `seconds`, then lifts the finger.
+    void holdSpin(double seconds);
+    // Taps a button of the bars by its tag.
+    void tapBarButton(int tag);
+    // A spin from the tap to the end of its result: the reels take 2.3 s, the result 0.1 s more.
+    void spinAndStop() {
+        tapSpin();
+        advance(kSpinSeconds);
+    }
+
+    GameMainLayer& machine() const;
+    LevelBgLayer& levelBg() const;
+    eng::Node* spinButton() const;
+    // Pop-ups of class T on LevelBgLayer.
+    template <class T> int popupCount() const;
+    // Coins in flight (the coin burst's sprites) on LevelBgLayer.
+    int coinsInFlight() const;
+    // What the bars show: the last win, the total bet, the coin total.
+    std::string lastWinShown() const;
+    std::string betShown() const;
+    std::string coinsShown() const;
+
+    static DataCenter& record() { return *DataCenter::shared(); }
+    std::vector<std::string> sounds() { return harness.audio().playedEffects(); }
+    int soundCount(const std::string& key);
+    RecordingAdProvider& ads() const { return *ads_; }
+
+    // From a tap to the result shown: 0.05 s before the reels start, 2.25 s of reel 5, its 0.2 s
+    // bounce, 0.1 s to the result, and a frame to spare.
+    static constexpr double kSpinSeconds = 2.65;
+
+    EngineHarness harness;
+    std::string folder;
+    // Stand-ins only for the machine-screen assets the build lacks (the scripted session's pictures
+    // show the real artwork wherever there is some).
+    bool preferGeneratedArt = false;
+    PlannedSource random;
+    NotificationSpy spy;
+
+private:
+    void handOverPlannedGrid();
+
+    struct PlannedSpin {
+        Cells grid;
+        std::optional<int> wildReel;
+    };
+    std::deque<PlannedSpin> plannedSpins_;
+    bool handedOver_ = false; // the next spin's grid has been handed over
+    rnd::Source* previousSource_ = nullptr;
+    RecordingAdProvider* ads_ = nullptr;
+    eng::Scene* scene_ = nullptr;
+};
+
+template <class T> int MachineTest::popupCount() const {
+    int count = 0;
+    for (eng::Node* child : levelBg().getChildren()) {
+        count += dynamic_cast<T*>(child) ? 1 : 0;
+    }
+    return count;
+}
+
+} // namespace slot::test

@@ -1,0 +1,240 @@
+// One spin of the base machine from the tap to the result: what it costs and pays, how the reels run
+// (quick stop, the slower reels after a second Scatter), and the spins that must not start.
+
+#include "Classes/Data/NotificationNames.h"
+#include "Classes/Data/NotificationPayload.h"
+#include "Classes/Game/GameSceneBottomUI.h"
+#include "Classes/Game/SymbolSpriteUnit.h"
+#include "Classes/Rules/Bet.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/core/Director.h"
+#include "engine/nodes/Label.h"
+#include "tests/Game/MachineTest.h"
+
+#include <algorithm>
+
+namespace slot::test {
+namespace {
+
+using GameMainLayerTest = MachineTest;
+
+constexpr std::int64_t kBet = 30000; // bet step 0 of the three-row ladder
+
+// The symbol the reel node of `reel` (0-based) shows in `row` (1 = top).
+std::string shownSymbol(const GameMainLayer& machine, int reel, int row) {
+    const int index = reel * 3 + row;
+    auto* cell = machine.getReelNode(reel)->getChildByTag<SymbolSpriteUnit>(index);
+    return cell ? cell->getSymbolName() : "";
+}
+
+TEST_F(GameMainLayerTest, PaidSpinChargesTheBetAndPaysTheLine) {
+    openMachine(grids::kThreeSevens);
+    const std::int64_t coins = record().coins;
+    const std::int64_t piggy = record().piggyCoins;
+
+    tapSpin();
+    EXPECT_EQ(record().coins, coins - kBet);
+    EXPECT_EQ(record().getExp(), kBet);
+    EXPECT_EQ(record().piggyCoins, piggy + kBet * 3 / 10);
+    EXPECT_EQ(soundCount("spin"), 1);
+    ASSERT_EQ(spy.count("stop_spin"), 1);
+    EXPECT_EQ(spy.posts().back().integer(), 1) << "the button shows its stop face";
+    EXPECT_FALSE(machine().isCanSpin());
+
+    advance(kSpinSeconds);
+    EXPECT_EQ(machine().getSpinWin(), 20000);
+    EXPECT_EQ(record().coins, coins - kBet + 20000);
+    EXPECT_EQ(record().lastSpinWin, 20000);
+    EXPECT_EQ(soundCount("music_lightcherry_last_win_1"), 1);
+    EXPECT_EQ(soundCount("reel_stop_5"), 5);
+    EXPECT_EQ(spy.count("stop_spin"), 2);
+    EXPECT_FALSE(spy.posts().back().integer()) << "the result posts no payload";
+    EXPECT_EQ(lastWinShown(), "20,000");
+
+    // The reels stand where they started, showing the grid.
+    for (int reel = 0; reel < GameMainLayer::kReels; ++reel) {
+        EXPECT_FLOAT_EQ(machine().getReelNode(reel)->getPositionY(),
+                        machine().getReelNode(0)->getPositionY());
+        EXPECT_EQ(shownSymbol(machine(), reel, 2), reel < 3 ? "7" : reel == 3 ? "9" : "3");
+    }
+    EXPECT_EQ(record().reelMotionState, DataCenter::kReelsStopped);
+    advance(0.4);
+    EXPECT_TRUE(machine().isCanSpin());
+}
+
+TEST_F(GameMainLayerTest, TapWhileReelsMoveSpeedsThemUpOnce) {
+    openMachine();
+    tapSpin();
+    advance(0.5);
+    const std::int64_t coins = record().coins;
+    tapSpin();
+    EXPECT_TRUE(machine().isQuickStop());
+    EXPECT_EQ(record().coins, coins) << "no second spin";
+    const float speeds[] = {4.0f, 4.3f, 4.6f, 4.9f, 5.2f};
+    for (int reel = 0; reel < GameMainLayer::kReels; ++reel) {
+        auto* strip = dynamic_cast<eng::Speed*>(
+            machine().getReelStrip(reel)->getActionByTag(GameMainLayer::kStripTag + reel));
+        auto* node = dynamic_cast<eng::Speed*>(
+            machine().getReelNode(reel)->getActionByTag(GameMainLayer::kReelActionTag + reel));
+        ASSERT_NE(strip, nullptr);
+        ASSERT_NE(node, nullptr);
+        EXPECT_FLOAT_EQ(strip->getSpeed(), speeds[reel]);
+        EXPECT_FLOAT_EQ(node->getSpeed(), speeds[reel]);
+    }
+    // Reel 5 had 2.0 of its 2.45 s left: at 5.2 times the speed it lands within 0.4 s.
+    advance(0.6);
+    EXPECT_EQ(spy.count("stop_spin"), 2) << "the result is in";
+    EXPECT_EQ(soundCount("spin"), 1);
+    EXPECT_FALSE(machine().isQuickStop());
+}
+
+TEST_F(GameMainLayerTest, QuickStopAskedBetweenSpinsDoesNotBlockTheNext) {
+    openMachine();
+    spinAndStop();
+    tapSpin(); // within 0.4 s of the result: the machine may not spin yet
+    advance(0.5);
+    tapSpin();
+    advance(0.5);
+    tapSpin();
+    auto* reel5 =
+        dynamic_cast<eng::Speed*>(machine().getReelStrip(4)->getActionByTag(GameMainLayer::kStripTag + 4));
+    ASSERT_NE(reel5, nullptr);
+    EXPECT_FLOAT_EQ(reel5->getSpeed(), 5.2f);
+}
+
+TEST_F(GameMainLayerTest, ReelsAfterTheSecondScatterSpinLongerUnderTheEffect) {
+    // Scatters on reels 1 and 3: reel 3 holds the second.
+    openMachine({"Scatter", "1", "2", "3", "4", "5", "Scatter", "6", "7", "8", "9", "1", "2", "3", "4"});
+    tapSpin();
+    step(4); // the reels start 0.05 s after the tap
+    EXPECT_EQ(machine().getAnticipationReel(), 3);
+    const float h = machine().getReelHeight();
+    const float distances[] = {4 * h, 6 * h, 8 * h, 16 * h, 22 * h};
+    for (int reel = 0; reel < GameMainLayer::kReels; ++reel) {
+        EXPECT_FLOAT_EQ(machine().getTravelDistance(reel), distances[reel]) << "reel " << reel + 1;
+    }
+    // The effects over reels 4 and 5 wait, hidden, until reel 3 lands.
+    ASSERT_NE(machine().getChildByTag(GameMainLayer::kReelEffectTag + 3), nullptr);
+    ASSERT_NE(machine().getChildByTag(GameMainLayer::kReelEffectTag + 4), nullptr);
+    EXPECT_FALSE(machine().getChildByTag(GameMainLayer::kReelEffectTag + 3)->isVisible());
+    EXPECT_EQ(machine().getChildByTag(GameMainLayer::kReelEffectTag + 2), nullptr);
+
+    std::vector<double> times;
+    const double start = eng::Director::getInstance()->getTotalTime();
+    bool effectsShownAfterReel3 = false;
+    while (times.size() < 5 && eng::Director::getInstance()->getTotalTime() - start < 4) {
+        const int landed = soundCount("reel_stop_5");
+        step();
+        if (soundCount("reel_stop_5") > landed) {
+            times.push_back(eng::Director::getInstance()->getTotalTime() - start);
+            if (times.size() == 3) {
+                eng::Node* effect = machine().getChildByTag(GameMainLayer::kReelEffectTag + 4);
+                effectsShownAfterReel3 = effect && effect->isVisible() && soundCount("bonus_two") == 1;
+            }
+        }
+    }
+    ASSERT_EQ(times.size(), 5u);
+    EXPECT_TRUE(effectsShownAfterReel3);
+    // Reels 1 to 3 land at 1.2, 1.45 and 1.75 s; reels 4 and 5 at 2.0 + 0.5 and 2.25 + 1.0 s.
+    const double expected[] = {0, 0.25, 0.55, 1.3, 2.05};
+    for (int reel = 1; reel < 5; ++reel) {
+        EXPECT_NEAR(times[reel] - times[0], expected[reel], 1.5 / 60) << "reel " << reel + 1;
+    }
+    advance(0.4);
+    for (int reel = 2; reel <= 4; ++reel) {
+        EXPECT_EQ(machine().getChildByTag(GameMainLayer::kReelEffectTag + reel), nullptr) << reel;
+    }
+}
+
+TEST_F(GameMainLayerTest, SpinWithoutCoinsForTheBetDoesNotStart) {
+    openMachine();
+    record().coins = kBet - 1;
+    tapSpin();
+    advance(0.5);
+    EXPECT_EQ(record().coins, kBet - 1);
+    EXPECT_EQ(record().getExp(), 0);
+    EXPECT_TRUE(machine().isCanSpin());
+    EXPECT_EQ(record().reelMotionState, DataCenter::kReelsStopped);
+    EXPECT_EQ(spy.count("stop_spin"), 0);
+}
+
+TEST_F(GameMainLayerTest, SpinUnderAPopupIsIgnored) {
+    openMachine();
+    record().popupOpen = true;
+    tapSpin();
+    notify::post(notify::kTouchSpinBtn); // a request that does not come from the button
+    advance(0.5);
+    EXPECT_EQ(soundCount("spin"), 0);
+    EXPECT_EQ(record().getExp(), 0);
+    EXPECT_TRUE(machine().isCanSpin());
+}
+
+TEST_F(GameMainLayerTest, EveryThirtiethPaidSpinShowsAnInterstitial) {
+    openMachine();
+    const auto interstitials = [this] {
+        const auto kinds = ads().kinds();
+        return std::count(kinds.begin(), kinds.end(), RecordingAdProvider::Request::Kind::ShowInterstitial);
+    };
+    for (int spin = 1; spin <= 29; ++spin) {
+        planSpin(grids::kNoWin);
+        spinAndStop();
+        advance(0.4);
+    }
+    EXPECT_EQ(interstitials(), 0);
+    planSpin(grids::kNoWin);
+    spinAndStop();
+    EXPECT_EQ(interstitials(), 1);
+    EXPECT_EQ(machine().getPaidSpinCount(), 0);
+    notify::post(notify::kShowInterstitial); // back from the background: not a second one in a row
+    EXPECT_EQ(interstitials(), 1);
+    advance(0.4);
+    tapSpin();
+    notify::post(notify::kShowInterstitial);
+    EXPECT_EQ(interstitials(), 2);
+}
+
+TEST_F(GameMainLayerTest, PiggyBankStopsGrowingAtItsCap) {
+    openMachine();
+    record().piggyCoins = GameMainLayer::kPiggyCap - 1000;
+    spinAndStop();
+    EXPECT_EQ(record().piggyCoins, GameMainLayer::kPiggyCap);
+    advance(0.4);
+    spinAndStop();
+    EXPECT_EQ(record().piggyCoins, GameMainLayer::kPiggyCap);
+}
+
+TEST_F(GameMainLayerTest, BetButtonsWrapWithinTheStepsTheLevelOpens) {
+    openMachine();
+    ASSERT_EQ(record().getMaxBetIndex(Bet::getBetSize() - 1), 1) << "level 0 opens steps 0 and 1";
+    EXPECT_EQ(betShown(), "30,000");
+    struct Press {
+        int tag;
+        int step;
+        const char* shown;
+        const char* sound;
+    };
+    const Press presses[] = {
+        {GameMainLayer::kBetUp, 1, "60,000", "increase_bet.mp3"},
+        {GameMainLayer::kBetUp, 0, "30,000", "increase_bet.mp3"},
+        {GameMainLayer::kBetDown, 1, "60,000", "decrease_bet.mp3"},
+        {GameMainLayer::kBetDown, 0, "30,000", "decrease_bet.mp3"},
+        {GameMainLayer::kMaxBet, 1, "60,000", "increase_bet.mp3"},
+    };
+    for (const Press& press : presses) {
+        harness.audio().clear();
+        spy.clear();
+        tapBarButton(press.tag);
+        EXPECT_EQ(record().getBet(), press.step) << "button " << press.tag;
+        EXPECT_EQ(betShown(), press.shown);
+        EXPECT_EQ(sounds(), std::vector<std::string>{press.sound});
+        EXPECT_EQ(spy.count("auto_spin_over"), 1);
+    }
+    // While the reels move the bet stays.
+    tapSpin();
+    advance(0.3);
+    tapBarButton(GameMainLayer::kBetUp);
+    EXPECT_EQ(record().getBet(), 1);
+}
+
+} // namespace
+} // namespace slot::test
