@@ -1,5 +1,6 @@
 #include "Classes/MainMenu/LobbyPopups.h"
 
+#include "Classes/Game/GameScene.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -42,8 +43,7 @@ eng::Node* createRewardVideoOffer(eng::Node* /*parent*/) {
 }
 
 eng::Scene* createMachineScene() {
-    notAvailable("GameScene");
-    return nullptr;
+    return GameScene::createScene();
 }
 
 eng::Scene* createWheelScene() {

@@ -3,9 +3,13 @@
 // assets; the packs come from the loopback HTTPS server.
 #include "Classes/Data/NotificationNames.h"
 #include "Classes/Download/DownloadResourceClass.h"
+#include "Classes/Game/GameScene.h"
 #include "Classes/MainMenu/MainMenuSceneScrollLayer.h"
 #include "Classes/MainMenu/NormalLevelLayer.h"
 #include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TextureCache.h"
+#include "engine/files/FileUtils.h"
 #include "engine/nodes/LabelAtlas.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "tests/MainMenu/LobbyTest.h"
@@ -127,6 +131,31 @@ TEST_F(LobbyDownloadTest, DownloadThatEndsWhileThePlayerIsAwayLeavesThePlayableT
     EXPECT_FALSE(tile(kCircus).getShade()->isVisible());
     EXPECT_FALSE(tile(kCircus).getPercentLabel()->isVisible());
     EXPECT_TRUE(tile(kCircus).getLock()->isVisible()) << "downloaded, but it needs level 10";
+}
+
+TEST_F(LobbyDownloadTest, BuiltPackFromTheDefaultSourceOpensWithItsOwnArt) {
+    if (!eng::FileUtils::getInstance().isFileExist("GameScreenGoldenDragon_v2.layout.json"))
+        GTEST_SKIP() << "the generated assets have no machine screens yet";
+    // No content URL: the packs beside the resources, as on a fresh checkout.
+    setDownloadSettings({});
+    const std::string pack = dataDir + "Level_Circus/";
+    ASSERT_FALSE(eng::FileUtils::getInstance().isFileExist("symbols_Circus.png")) << "not packaged";
+    record().setLevel(9);
+    openLobby();
+    tapTile(kCircus);
+    ASSERT_TRUE(runUntil([] { return queued() == nullptr; }));
+    ASSERT_EQ(record().getLevelDownload(kCircus), DataCenter::kDownloaded);
+    EXPECT_EQ(eng::FileUtils::getInstance().fullPathForFilename("symbols_Circus.png"),
+              pack + "symbols_Circus.png");
+
+    harness.log().clear();
+    tapTile(kCircus);
+    harness.advance(4); // the loading screen's three seconds and its fades
+    ASSERT_NE(GameScene::Instance(), nullptr);
+    EXPECT_NE(GameScene::Instance()->getMachineLayer(), nullptr);
+    EXPECT_NE(eng::TextureCache::getInstance().getTextureForKey(pack + "symbols_Circus.png"), nullptr)
+        << "the reels show the pack's symbols";
+    EXPECT_EQ(harness.log().count(eng::LogLevel::Error, ""), 0) << "every file the machine reads is there";
 }
 
 } // namespace
