@@ -1,5 +1,6 @@
 #include "Classes/MainMenu/LoadingLayer.h"
 
+#include "Classes/Game/GameScene.h"
 #include "Classes/MainMenu/LobbyPopups.h"
 #include "Classes/MainMenu/MainMenuScene.h"
 #include "Classes/Rules/Random.h"
@@ -78,7 +79,7 @@ eng::Scene* LoadingLayer::createTargetScene() const {
     if (target_ == kWheel) {
         scene = LobbyPopups::createWheelScene();
     } else if (target_ == kMachine) {
-        scene = LobbyPopups::createMachineScene();
+        scene = GameScene::createScene();
     }
     return scene ? scene : MainMenuScene::createScene();
 }

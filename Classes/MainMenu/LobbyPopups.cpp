@@ -1,6 +1,5 @@
 #include "Classes/MainMenu/LobbyPopups.h"
 
-#include "Classes/Game/GameScene.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -40,10 +39,6 @@ eng::Node* createUnlockLayer(eng::Node* /*parent*/, int /*theme*/) {
 
 eng::Node* createRewardVideoOffer(eng::Node* /*parent*/) {
     return notAvailable("RewardVideoLayer");
-}
-
-eng::Scene* createMachineScene() {
-    return GameScene::createScene();
 }
 
 eng::Scene* createWheelScene() {

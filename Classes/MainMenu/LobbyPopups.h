@@ -29,8 +29,6 @@ eng::Node* createUnlockLayer(eng::Node* parent, int theme);
 // RewardVideoLayer.
 eng::Node* createRewardVideoOffer(eng::Node* parent);
 
-// The machine screen for the theme in the player record (GameScene::createScene).
-eng::Scene* createMachineScene();
 // The stand-alone wheel scene (MultipRotaryLayer in lobby mode), or null.
 eng::Scene* createWheelScene();
 // The lobby bar's wheel button: through the loading screen to the wheel scene.

@@ -133,10 +133,10 @@ void MainMenuSceneScrollLayer::updateTapRect(int index) {
         tapRects_[static_cast<size_t>(index)] = {};
         return;
     }
-    const eng::Size size = tile->getBoundingBox().size;
-    const eng::Vec2 centre = slot->getPosition();
-    tapRects_[static_cast<size_t>(index)] = {centre.x - size.width / 2, centre.y - size.height / 2,
-                                             size.width, size.height};
+    // The tile as it is shown: its anchor is low (a fifth of its height), so a box of its size centred
+    // on the slot would leave the machine's name at the top of the poster dead and take taps below it.
+    tapRects_[static_cast<size_t>(index)] =
+        slot->getNodeToParentTransform().applyToRect(tile->getBoundingBox());
 }
 
 float MainMenuSceneScrollLayer::getScaleOfMachine(float x) const {

@@ -65,7 +65,7 @@ public:
     NormalLevelLayer* getTile(int theme) const;
     // Slot 1 to 8 (null when the layout lacks it).
     eng::Node* getSlot(int number) const;
-    // The tap rectangle of slot index 0 to 7, in the carousel's space.
+    // The tap rectangle of slot index 0 to 7, in the carousel's space: the tile as it is shown.
     const eng::Rect& getTapRect(int index) const { return tapRects_.at(static_cast<size_t>(index)); }
     float getVelocity() const { return velocity_; }
     float getSpacing() const { return spacing_; }

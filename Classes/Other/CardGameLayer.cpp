@@ -35,8 +35,8 @@ constexpr float kOpenSeconds = 0.2f;
 constexpr float kCloseSeconds = 0.3f;
 
 // The 16 values before the shuffle: each of 5 to 40 twice.
-constexpr std::array<int, CardGameLayer::kCardCount> kValues = {5,  10, 15, 20, 25, 30, 35, 40,
-                                                                 5,  10, 15, 20, 25, 30, 35, 40};
+constexpr std::array<int, CardGameLayer::kCardCount> kValues = {5, 10, 15, 20, 25, 30, 35, 40,
+                                                                5, 10, 15, 20, 25, 30, 35, 40};
 
 void play(const char* sound) {
     AudioManager::getInstance()->PlaySoundEffect(sound);
@@ -106,7 +106,8 @@ void CardGameLayer::showBlackScreen(int depth) {
     overlay->setAnchorPoint({0.5f, 0.5f});
     overlay->setPosition(visible.width / 2, visible.height / 2);
     overlay->setScale(1.5f);
-    overlay->runAction(eng::Spawn::create({eng::FadeTo::create(0.1f, 200), eng::ScaleTo::create(0.3f, 1.0f)}));
+    overlay->runAction(
+        eng::Spawn::create({eng::FadeTo::create(0.1f, 200), eng::ScaleTo::create(0.3f, 1.0f)}));
     addChild(overlay, depth, kOverlayTag);
 }
 
@@ -148,8 +149,8 @@ bool CardGameLayer::showLabels() {
     const eng::Vec2 centre = board_->getPosition();
     const float y = centre.y + 0.43f * board.size.height;
     scoreLabel_ = addCaption(this, "YOU WON: ", {centre.x - 0.34f * board.size.width, y}, "0");
-    livesLabel_ = addCaption(this, "LIVES LEFT: ", {centre.x + 0.30f * board.size.width, y},
-                             std::to_string(lives_));
+    livesLabel_ =
+        addCaption(this, "LIVES LEFT: ", {centre.x + 0.30f * board.size.width, y}, std::to_string(lives_));
     return scoreLabel_ && livesLabel_;
 }
 
@@ -240,8 +241,8 @@ void CardGameLayer::closeCards(float) {
         getCard(card)->flipSpriteHorizontal(kCloseSeconds);
     }
     valueLabel(pair[0])->runAction(eng::FadeTo::create(0.2f, 0));
-    valueLabel(pair[1])->runAction(
-        eng::Sequence::create({eng::FadeTo::create(0.2f, 0), eng::CallFunc::create([this] { enbleAllTouches(); })}));
+    valueLabel(pair[1])->runAction(eng::Sequence::create(
+        {eng::FadeTo::create(0.2f, 0), eng::CallFunc::create([this] { enbleAllTouches(); })}));
 }
 
 void CardGameLayer::enbleAllTouches() {

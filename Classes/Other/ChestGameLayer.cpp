@@ -66,14 +66,13 @@ bool ChestGameLayer::initLoad() {
 
     using Handler = void (ChestGameLayer::*)(eng::Ref*);
     const std::array<Handler, kChestCount> handlers = {
-        &ChestGameLayer::onClickBtnBonus1, &ChestGameLayer::onClickBtnBonus2, &ChestGameLayer::onClickBtnBonus3,
-        &ChestGameLayer::onClickBtnBonus4};
+        &ChestGameLayer::onClickBtnBonus1, &ChestGameLayer::onClickBtnBonus2,
+        &ChestGameLayer::onClickBtnBonus3, &ChestGameLayer::onClickBtnBonus4};
     std::vector<eng::MenuItem*> items;
     for (int i = 0; i < kChestCount; ++i) {
-        chests_[i] = eng::MenuItemImage::create(kClosedChest, kClosedChest,
-                                                [this, handler = handlers[i]](eng::Ref* sender) {
-                                                    (this->*handler)(sender);
-                                                });
+        chests_[i] = eng::MenuItemImage::create(
+            kClosedChest, kClosedChest,
+            [this, handler = handlers[i]](eng::Ref* sender) { (this->*handler)(sender); });
         labels_[i] = eng::Label::createWithBMFont(kPrizeFont, "");
         if (!chests_[i] || !labels_[i]) {
             return false;
@@ -156,9 +155,9 @@ void ChestGameLayer::increaseIndex() {
 }
 
 void ChestGameLayer::startLabelAnimation(eng::Node* node, float duration, float growth, bool withEnd) {
-    node->runAction(eng::Sequence::create(
-        {eng::ScaleTo::create(duration, growth),
-         withEnd ? eng::CallFunc::create([this] { removeSceneCache(); }) : nullptr}));
+    node->runAction(
+        eng::Sequence::create({eng::ScaleTo::create(duration, growth),
+                               withEnd ? eng::CallFunc::create([this] { removeSceneCache(); }) : nullptr}));
 }
 
 void ChestGameLayer::removeSceneCache() {

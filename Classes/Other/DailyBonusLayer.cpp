@@ -32,12 +32,14 @@ constexpr float kStarSeconds = 0.3f;
 
 // The picture of the lit day slot.
 const char* litDaySlot(int dayIndex) {
-    return dayIndex == 0 ? "daily_reel_1.png" : dayIndex == DailyBonusLayer::kDays - 1 ? "daily_reel_4.png"
-                                                                                        : "daily_reel_3.png";
+    return dayIndex == 0                            ? "daily_reel_1.png"
+           : dayIndex == DailyBonusLayer::kDays - 1 ? "daily_reel_4.png"
+                                                    : "daily_reel_3.png";
 }
 
 void after(eng::Node* node, float seconds, std::function<void()> then) {
-    node->runAction(eng::Sequence::create({eng::DelayTime::create(seconds), eng::CallFunc::create(std::move(then))}));
+    node->runAction(
+        eng::Sequence::create({eng::DelayTime::create(seconds), eng::CallFunc::create(std::move(then))}));
 }
 
 } // namespace
@@ -105,7 +107,7 @@ void DailyBonusLayer::onEnter() {
     runTimeline("appear");
     scheduleOnce(&DailyBonusLayer::addEffect, kHighlightDelay);
     eng::NotificationCenter::getInstance().addObserver(this, &DailyBonusLayer::updateLayer,
-                                                        notify::kUpdateDailyScene);
+                                                       notify::kUpdateDailyScene);
     segment_ = cfg::MyRandomIntegerBetween(0, static_cast<int>(g_dailyValues.size()) - 1);
     todayWin_ = g_dailyValues[segment_];
     total_ = static_cast<int>(g_multips[dayIndex_] * static_cast<float>(todayWin_));

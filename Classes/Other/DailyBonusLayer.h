@@ -53,11 +53,11 @@ public:
     void onPressCollect(eng::Ref* sender);
 
     // The chained steps, in the order they run.
-    void addEffect(float dt);            // the day slot lights up
-    void playDailyBonusMoveAnim();       // today's win
-    void playMultipMoveAnim();           // the multiplier
+    void addEffect(float dt);                 // the day slot lights up
+    void playDailyBonusMoveAnim();            // today's win
+    void playMultipMoveAnim();                // the multiplier
     void addWinCoinAndTotalWinAnim(float dt); // one frame of the total's count-up
-    void playCollectAnim();              // the gems show; collect is enabled after
+    void playCollectAnim();                   // the gems show; collect is enabled after
     void playDisappearAnim();
     void delayUpdateCoin();
 

@@ -88,7 +88,7 @@ void MultipFunctionRolutette::dressSegment(int segment, int value) {
 void MultipFunctionRolutette::onEnter() {
     PrizeWheel::onEnter();
     eng::NotificationCenter::getInstance().addObserver(this, &MultipFunctionRolutette::startSpin,
-                                                        notify::kTouchSpinBtn);
+                                                       notify::kTouchSpinBtn);
 }
 
 void MultipFunctionRolutette::onExit() {

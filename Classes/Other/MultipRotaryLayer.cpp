@@ -129,7 +129,8 @@ eng::MenuItem::Callback MultipRotaryLayer::menuHandler(std::string_view selector
 void MultipRotaryLayer::onEnter() {
     Layer::onEnter();
     AudioManager::getInstance()->PlayBackgroundMusic("turntablelayer_music_bg");
-    eng::NotificationCenter::getInstance().addObserver(this, &MultipRotaryLayer::showResult, notify::kShowResult);
+    eng::NotificationCenter::getInstance().addObserver(this, &MultipRotaryLayer::showResult,
+                                                       notify::kShowResult);
     if (eng::TimelinePlayer* player = eng::TimelinePlayer::of(this)) {
         player->play("default");
     }

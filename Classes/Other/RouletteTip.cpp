@@ -40,8 +40,8 @@ void RouletteTip::onEnter() {
     listener_ = eng::EventListenerTouchOneByOne::create();
     listener_->setSwallowTouches(true);
     listener_->onTouchBegan = [](eng::Touch*) { return true; };
-    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_.get(),
-                                                                                             this);
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        listener_.get(), this);
 }
 
 void RouletteTip::onExit() {

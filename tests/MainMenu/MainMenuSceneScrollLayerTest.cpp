@@ -8,6 +8,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/LabelAtlas.h"
 #include "engine/nodes/ProgressTimer.h"
+#include "engine/script/SceneQuery.h"
 #include "tests/MainMenu/LobbyTest.h"
 #include "tests/support/NotificationSpy.h"
 
@@ -134,6 +135,18 @@ TEST_F(MainMenuSceneScrollLayerTest, ATapOpensAMachineButADragNeverDoes) {
     EXPECT_EQ(loading->getTarget(), LoadingLayer::kMachine);
 }
 
+TEST_F(MainMenuSceneScrollLayerTest, TheWholePosterAsShownTakesTheTap) {
+    openLobby();
+    harness.step();
+    const eng::Rect poster = eng::worldRectOf(*carousel().getTile(kGoldenDragon + 1));
+    harness.tap({poster.midX(), poster.minY() - 20});
+    EXPECT_EQ(clicks(), 0) << "below the poster is no tile";
+    // Just inside the top, where the machine's name is.
+    harness.tap({poster.midX(), poster.maxY() - 4});
+    EXPECT_EQ(record().selectedThemeIndex, kGoldenDragon + 1);
+    EXPECT_EQ(clicks(), 1);
+}
+
 TEST_F(MainMenuSceneScrollLayerTest, TouchesAreIgnoredWhileAPopupIsOpen) {
     openLobby();
     record().popupOpen = true;
@@ -174,7 +187,10 @@ TEST_F(MainMenuSceneScrollLayerTest, SlotsWrapAroundAndTheScrollSurvivesLeavingT
         EXPECT_NEAR(after[i], before[i], 0.01) << "slot " << i + 1;
     }
     // And the tap rectangles follow the slots.
-    EXPECT_EQ(carousel().getTapRect(0).center(), slotPoint(1));
+    harness.step();
+    const eng::Rect shown = eng::worldRectOf(*carousel().getTile(0));
+    EXPECT_NEAR(carousel().getTapRect(0).minX(), shown.minX(), 0.01);
+    EXPECT_NEAR(carousel().getTapRect(0).maxY(), shown.maxY(), 0.01);
 }
 
 TEST_F(MainMenuSceneScrollLayerTest, TileStatesOfPlayableLockedAndDownloadingMachines) {

@@ -24,15 +24,17 @@ void pillPath(cairo_t* cr, double width, double height, double dy) {
 
 } // namespace
 
-Canvas drawWordButton(std::string_view words, ButtonColors colors, bool pressed, double width, double height) {
+Canvas drawWordButton(std::string_view words, ButtonColors colors, bool pressed, double width,
+                      double height) {
     Canvas c(static_cast<int>(width), static_cast<int>(height));
     cairo_t* cr = c.cr();
     const double dy = pressed ? 3 : 0;
     softShadow(
         cr, [&](cairo_t* k) { pillPath(k, width, height, 0); }, Rgba{0, 0, 0, 0.5}, 5, 0, 4);
     pillPath(cr, width, height, 0);
-    fillPreserve(cr, linearGradient(0, 0, 0, height,
-                                    {{0, palette::kGoldLight}, {0.5, palette::kGold}, {1, Rgba::hex(0x8a4800)}}));
+    fillPreserve(cr,
+                 linearGradient(0, 0, 0, height,
+                                {{0, palette::kGoldLight}, {0.5, palette::kGold}, {1, Rgba::hex(0x8a4800)}}));
     cairo_set_line_width(cr, 2);
     setSource(cr, Rgba::hex(0x3a1800));
     cairo_stroke(cr);

@@ -73,9 +73,13 @@ void writePictures(AssetWriter& out) {
                     [](cairo_t* cr) { art::drawPopupPanel(cr, 820, 560); });
 }
 
-LayoutNode button(int tag, const char* normal, const char* pressed) {
-    return LayoutNode("MenuItemImage").tag(tag).set("normal", normal).set("selected", pressed).set("handler",
-                                                                                                 "button");
+LayoutNode button(const char* name, int tag, const char* normal, const char* pressed) {
+    return LayoutNode("MenuItemImage")
+        .name(name)
+        .tag(tag)
+        .set("normal", normal)
+        .set("selected", pressed)
+        .set("handler", "button");
 }
 
 LayoutNode caption(const char* text, double y) {
@@ -105,7 +109,8 @@ LayoutNode counterPanel() {
         const char* caption;
         const char* member;
         double y;
-    } fixed[] = {{"FREE SPIN IN", "lab_respin", 0}, {"MULTIPLIER", "lab_multip", -80},
+    } fixed[] = {{"FREE SPIN IN", "lab_respin", 0},
+                 {"MULTIPLIER", "lab_multip", -80},
                  {"DOUBLE XP", "lab_double_exp", -160}};
     for (const auto& f : fixed) {
         panel.add(caption(f.caption, f.y + 18));
@@ -120,11 +125,12 @@ void addTwinkles(LayoutNode& root) {
     const double ys[] = {560, 90, 610, 40, 600, 200};
     for (int i = 0; i < 6; ++i) {
         const double start = 0.45 * i;
-        root.add(LayoutNode::sprite("roulette_spark.png")
-                     .percentPosition(xs[i], ys[i] / kHeight)
-                     .scale(0.6)
-                     .opacity(0)
-                     .track("default", "opacity", {{0, 0}, {start, 0}, {start + 0.3, 255}, {start + 0.6, 0}}));
+        root.add(
+            LayoutNode::sprite("roulette_spark.png")
+                .percentPosition(xs[i], ys[i] / kHeight)
+                .scale(0.6)
+                .opacity(0)
+                .track("default", "opacity", {{0, 0}, {start, 0}, {start + 0.3, 255}, {start + 0.6, 0}}));
     }
 }
 
@@ -142,15 +148,18 @@ void writeScreen(AssetWriter& out, const char* name, double designWidth, double 
     root.add(std::move(wheelPlace));
     LayoutNode spin("Menu");
     spin.member("menu_spin").z(6);
-    spin.add(button(1, "roulette_spin_up.png", "roulette_spin_down.png")
+    spin.add(button("spin", 1, "roulette_spin_up.png", "roulette_spin_down.png")
+                 .set("disabled", "roulette_spin_down.png")
                  .percentPosition(wheelX / designWidth, wheelY / kHeight)
                  .scale(wheelScale));
     root.add(std::move(spin));
     root.add(counterPanel().percentPosition(panelX / designWidth, 330 / kHeight).z(7));
     LayoutNode menu("Menu");
     menu.member("menu").position(0, 590).z(8);
-    menu.add(button(3, "btn_home_up.png", "btn_home_down.png").position(90, 0).scale(0.7));
-    menu.add(button(2, "btn_info_up.png", "btn_info_down.png").percentPosition(1 - 60 / designWidth, 0).scale(0.7));
+    menu.add(button("back", 3, "btn_home_up.png", "btn_home_down.png").position(90, 0).scale(0.7));
+    menu.add(button("info", 2, "btn_info_up.png", "btn_info_down.png")
+                 .percentPosition(1 - 60 / designWidth, 0)
+                 .scale(0.7));
     root.add(std::move(menu));
     Layout doc(std::move(root));
     doc.timeline(Timeline{"default", 3.2, false, "default"});
@@ -169,7 +178,8 @@ void writeCollectEffect(AssetWriter& out) {
         root.add(LayoutNode::sprite("roulette_spark.png")
                      .scale(0.7)
                      .opacity(0)
-                     .track("Default Timeline", "position", {{0, Json::array({0, 0}), "out"}, {0.6, Json::array({to.x, to.y})}})
+                     .track("Default Timeline", "position",
+                            {{0, Json::array({0, 0}), "out"}, {0.6, Json::array({to.x, to.y})}})
                      .track("Default Timeline", "opacity", {{0, 255}, {0.4, 255}, {0.7, 0}})
                      .track("Default Timeline", "rotation", {{0, 0}, {0.7, 120}}));
     }
@@ -201,6 +211,7 @@ void writeTip(AssetWriter& out) {
     root.add(LayoutNode::sprite("roulette_gem.png").position(cx + 70, cy - 185).scale(0.8));
     LayoutNode menu("Menu");
     menu.add(LayoutNode("MenuItemImage")
+                 .name("close")
                  .tag(1)
                  .set("normal", "btn_close_up.png")
                  .set("selected", "btn_close_down.png")

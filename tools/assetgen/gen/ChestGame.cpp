@@ -12,10 +12,11 @@ void generateChestGame(AssetWriter& out) {
     const std::string dir = std::string(kBaseFolder) + "/";
     bonus::writeArt(out, dir + "bonus_chests_bg.png", art::chestBackdropSize(), art::drawChestBackdrop);
     const std::pair<const char*, art::Chest> chests[] = {{"bonus_chests_0.png", art::Chest::Closed},
-                                                          {"bonus_chests_in_8.png", art::Chest::Full},
-                                                          {"bonus_chests_empty_4.png", art::Chest::Empty}};
+                                                         {"bonus_chests_in_8.png", art::Chest::Full},
+                                                         {"bonus_chests_empty_4.png", art::Chest::Empty}};
     for (const auto& [name, chest] : chests) {
-        bonus::writeArt(out, dir + name, art::chestSize(), [chest](cairo_t* cr) { art::drawChest(cr, chest); });
+        bonus::writeArt(out, dir + name, art::chestSize(),
+                        [chest](cairo_t* cr) { art::drawChest(cr, chest); });
     }
 }
 

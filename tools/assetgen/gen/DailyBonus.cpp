@@ -29,18 +29,21 @@ constexpr Rgb8 kCaptionGold{255, 214, 120};
 
 void writePictures(AssetWriter& out) {
     const std::pair<const char*, art::DaySlot> slots[] = {{"daily_reel_0.png", art::DaySlot::Plain},
-                                                           {"daily_reel_1.png", art::DaySlot::FirstDay},
-                                                           {"daily_reel_3.png", art::DaySlot::MiddleDay},
-                                                           {"daily_reel_4.png", art::DaySlot::FifthDay}};
+                                                          {"daily_reel_1.png", art::DaySlot::FirstDay},
+                                                          {"daily_reel_3.png", art::DaySlot::MiddleDay},
+                                                          {"daily_reel_4.png", art::DaySlot::FifthDay}};
     for (const auto& [name, slot] : slots) {
-        bonus::writeArt(out, kDir + name, art::daySlotSize(), [slot](cairo_t* cr) { art::drawDaySlot(cr, slot); });
+        bonus::writeArt(out, kDir + name, art::daySlotSize(),
+                        [slot](cairo_t* cr) { art::drawDaySlot(cr, slot); });
     }
     bonus::writeArt(out, kDir + "daily_panel.png", {kPanelWidth, kPanelHeight},
                     [](cairo_t* cr) { art::drawPopupPanel(cr, kPanelWidth, kPanelHeight); });
     bonus::writeArt(out, kDir + "daily_title.png", art::titleWordsSize("DAILY BONUS"),
                     [](cairo_t* cr) { art::drawTitleWords(cr, "DAILY BONUS"); });
-    out.writePng(kDir + "daily_collect_up.png", bonus::drawWordButton("COLLECT", bonus::kGreenButton, false).surface());
-    out.writePng(kDir + "daily_collect_down.png", bonus::drawWordButton("COLLECT", bonus::kGreenButton, true).surface());
+    out.writePng(kDir + "daily_collect_up.png",
+                 bonus::drawWordButton("COLLECT", bonus::kGreenButton, false).surface());
+    out.writePng(kDir + "daily_collect_down.png",
+                 bonus::drawWordButton("COLLECT", bonus::kGreenButton, true).surface());
     out.writePng(kDir + "daily_collect_mask.png", bonus::drawButtonMask().surface());
 }
 
@@ -100,12 +103,14 @@ LayoutNode results() {
                    .track("movedown", "position", {{0, Json::array({0, 52})}, {0.6, Json::array({0, -147})}})
                    .track("movedown", "opacity", {{0, 0}, {0.1, 200}, {0.5, 200}, {0.6, 0}}));
     column.add(caption("TODAY'S WIN", 95));
-    column.add(LayoutNode::label("font_coins.fnt", "0").member("lab_todaywin").position(0, 52));
+    column.add(LayoutNode::label("font_coins.fnt", "?").member("lab_todaywin").position(0, 52));
     column.add(caption("DAY MULTIPLIER", 0));
     column.add(LayoutNode::label("font_coins.fnt", "x").anchor(1, 0.5).position(-8, -42));
-    column.add(LayoutNode::label("font_coins.fnt", "1.0").member("lab_multip").anchor(0, 0.5).position(-4, -42));
+    column.add(
+        LayoutNode::label("font_coins.fnt", "?").member("lab_multip").anchor(0, 0.5).position(-4, -42));
     column.add(caption("TOTAL WIN", -95));
-    column.add(LayoutNode::label("font_bigwin.fnt", "0").member("lab_totalwin").position(0, -147).scale(0.55));
+    column.add(
+        LayoutNode::label("font_bigwin.fnt", "0").member("lab_totalwin").position(0, -147).scale(0.55));
     const std::vector<Key> popIn = {{0, 0}, {0.2, 255}};
     column.add(LayoutNode::sprite("roulette_gem.png")
                    .position(-40, -207)
@@ -138,7 +143,7 @@ void writeScreen(AssetWriter& out) {
         .track("disappear", "scale", {{0, 1, "in"}, {0.4, 0.3}})
         .track("disappear", "opacity", {{0, 255}, {0.4, 0}});
     content.add(LayoutNode::sprite("daily_panel.png"));
-    content.add(LayoutNode::sprite("daily_title.png").position(kResultsX, 322).scale(0.42).z(2));
+    content.add(LayoutNode::sprite("daily_title.png").position(kResultsX - 15, 318).scale(0.4).z(2));
     content.add(calendar());
     LayoutNode wheelPlace = LayoutNode::node();
     wheelPlace.member("bonus_rotary").position(-255, 30).scale(0.97);
@@ -147,13 +152,15 @@ void writeScreen(AssetWriter& out) {
     LayoutNode menu("Menu");
     menu.member("menu").z(3);
     menu.add(LayoutNode("MenuItemImage")
+                 .name("collect")
                  .tag(1)
                  .set("normal", "daily_collect_up.png")
                  .set("selected", "daily_collect_down.png")
                  .set("handler", "collect")
                  .position(kResultsX, kCollectY));
     content.add(std::move(menu));
-    content.add(LayoutNode::sprite("daily_collect_mask.png").member("btn_mask").position(kResultsX, kCollectY).z(4));
+    content.add(
+        LayoutNode::sprite("daily_collect_mask.png").member("btn_mask").position(kResultsX, kCollectY).z(4));
     res.add(std::move(content));
     root.add(std::move(res));
 

@@ -5,10 +5,15 @@ namespace ag {
 const std::vector<Generator>& generators() {
     // Slowest first, so a parallel run finishes sooner.
     static const std::vector<Generator> list = {
+        {"line-art", generateLineArt},
+        {"machine-screens", generateMachineScreens},
         {"symbols", generateSymbols},
         {"music", generateMusic},
-        {"sound-effects", generateSoundEffects},
         {"fonts", generateFonts},
+        {"sound-effects", generateSoundEffects},
+        {"popups", generatePopups},
+        {"bars", generateBars},
+        {"reel-effect", generateReelEffect},
         {"panels", generatePanels},
         {"light-bursts", generateLightBursts},
         {"buttons", generateButtons},

@@ -37,5 +37,10 @@ void generateChestGame(AssetWriter& out);
 void generatePrizeWheels(AssetWriter& out);
 void generateBonusWheelScreen(AssetWriter& out);
 void generateDailyBonus(AssetWriter& out);
+void generateMachineScreens(AssetWriter& out);
+void generateBars(AssetWriter& out);
+void generateLineArt(AssetWriter& out);
+void generateReelEffect(AssetWriter& out);
+void generatePopups(AssetWriter& out);
 
 } // namespace ag

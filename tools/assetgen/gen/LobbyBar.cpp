@@ -268,7 +268,9 @@ Canvas drawHourlyPlate() {
     return c;
 }
 
-// A red velvet drape, full screen height, its inner edge (the right) gathered by a gold rope.
+// A red velvet drape, full screen height, its inner edge (the right) gathered by a gold rope. It
+// frames the carousel and hides the edge where a tile wraps round to the other end: its narrowest
+// part still covers half a tile at the edge's scale (0.6 x 0.65 x 420 / 2 = 82 points).
 Canvas drawCurtain() {
     constexpr int w = 110, h = 640;
     constexpr double kTie = 420; // the rope, from the top
@@ -276,7 +278,7 @@ Canvas drawCurtain() {
     cairo_t* cr = c.cr();
     const auto inner = [](double y) {
         const double t = y < kTie ? y / kTie : (h - y) / (h - kTie);
-        return 70 + 34 * (1 - std::sin(t * kPi / 2));
+        return 86 + 20 * (1 - std::sin(t * kPi / 2));
     };
     const auto drape = [&](cairo_t* k) {
         cairo_move_to(k, 0, 0);

@@ -47,9 +47,10 @@ Canvas drawSegmentLight(double degrees) {
     cairo_arc(cr, cx, kChooseCentreY, kChooseOuter, up - half, up + half);
     cairo_arc_negative(cr, cx, kChooseCentreY, kChooseInner, up + half, up - half);
     cairo_close_path(cr);
-    fillPreserve(cr, radialGradient(cx, kChooseCentreY, kChooseInner, kChooseOuter,
-                                    {{0, Rgba{1, 1, 0.8, 0.15}}, {0.7, Rgba{1, 0.95, 0.6, 0.45}},
-                                     {1, Rgba{1, 1, 1, 0.75}}}));
+    fillPreserve(
+        cr, radialGradient(
+                cx, kChooseCentreY, kChooseInner, kChooseOuter,
+                {{0, Rgba{1, 1, 0.8, 0.15}}, {0.7, Rgba{1, 0.95, 0.6, 0.45}}, {1, Rgba{1, 1, 1, 0.75}}}));
     cairo_set_line_width(cr, 4);
     setSource(cr, Rgba{1, 0.92, 0.4, 0.95});
     cairo_stroke(cr);
@@ -61,8 +62,8 @@ Canvas drawSpark(int size) {
     Canvas c(size, size);
     cairo_t* cr = c.cr();
     const double m = size / 2.0;
-    auto glow = radialGradient(m, m, 0, m, {{0, Rgba{1, 1, 0.9, 0.9}}, {0.35, Rgba{1, 0.85, 0.3, 0.35}},
-                                            {1, Rgba{1, 0.8, 0.2, 0}}});
+    auto glow = radialGradient(
+        m, m, 0, m, {{0, Rgba{1, 1, 0.9, 0.9}}, {0.35, Rgba{1, 0.85, 0.3, 0.35}}, {1, Rgba{1, 0.8, 0.2, 0}}});
     cairo_set_source(cr, glow.get());
     cairo_paint(cr);
     star(cr, m, m, m * 0.95, m * 0.14, 4);
@@ -143,7 +144,8 @@ LayoutNode stopSparks(const char* member) {
         node.add(LayoutNode::sprite("roulette_spark.png")
                      .position(xs[i], ys[i])
                      .scale(0)
-                     .track("choose", "scale", {{0, 0}, {start, 0, "out"}, {start + 0.3, 1.1, "in"}, {start + 0.8, 0}})
+                     .track("choose", "scale",
+                            {{0, 0}, {start, 0, "out"}, {start + 0.3, 1.1, "in"}, {start + 0.8, 0}})
                      .track("choose", "rotation", {{0, 0}, {1.2, 90}}));
     }
     return node;
@@ -186,6 +188,7 @@ void writeDailyWheel(AssetWriter& out) {
     LayoutNode menu("Menu");
     menu.member("menu").z(10);
     menu.add(LayoutNode("MenuItemImage")
+                 .name("spin")
                  .tag(1)
                  .set("normal", "roulette_spin_up.png")
                  .set("selected", "roulette_spin_down.png")
