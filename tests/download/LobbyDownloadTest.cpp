@@ -134,8 +134,6 @@ TEST_F(LobbyDownloadTest, DownloadThatEndsWhileThePlayerIsAwayLeavesThePlayableT
 }
 
 TEST_F(LobbyDownloadTest, BuiltPackFromTheDefaultSourceOpensWithItsOwnArt) {
-    if (!eng::FileUtils::getInstance().isFileExist("GameScreenGoldenDragon_v2.layout.json"))
-        GTEST_SKIP() << "the generated assets have no machine screens yet";
     // No content URL: the packs beside the resources, as on a fresh checkout.
     setDownloadSettings({});
     const std::string pack = dataDir + "Level_Circus/";

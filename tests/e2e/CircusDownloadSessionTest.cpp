@@ -89,6 +89,8 @@ TEST(CircusDownloadSessionTest, TappedMachineComesFromItsPackAndOpens) {
         EXPECT_TRUE(name.find("Circus") == std::string::npos || name == "lvl_Circus.png")
             << entry.path() << ": only the lobby's poster of a downloadable machine is packaged";
     }
+    const std::string log = contentsOf(folder / "slot.log");
+    EXPECT_EQ(log.find("[error]"), std::string::npos) << "every file the session read was there:\n" << log;
     for (const char* picture : {"02-downloading.png", "03-downloaded.png", "04-machine.png"}) {
         EXPECT_GT(fs::file_size(folder / picture), 10000u) << picture;
     }
