@@ -2,12 +2,12 @@
 # The whole test suite, from a fresh clone: installs missing packages, then
 # builds and runs every test twice, in build/ (optimised) and in build-asan/
 # (AddressSanitizer + UndefinedBehaviorSanitizer). Both must pass.
-# Extra arguments go to ctest, e.g. tools/test.sh -R Scheduler
+# Extra arguments go to ctest, e.g. tools/test.sh -R Scheduler; SLOT_JOBS=4 caps the parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
 
-jobs=$(nproc)
+jobs=${SLOT_JOBS:-$(nproc)}
 run_tree() {
   local dir=$1; shift
   echo "== $dir"

@@ -34,6 +34,14 @@ TEST_F(GameSceneTest, StacksBackgroundBarsAndMachineOfTheTheme) {
     EXPECT_EQ(children[2]->getLocalZOrder(), GameScene::kLevelBgZ);
     EXPECT_EQ(g_nRowCount, 3);
     EXPECT_EQ(machine->getMusicName(), "Circus_freespin_bg");
+    EXPECT_EQ(harness.audio().currentMusic(), "Circus_freespin_bg.mp3");
+
+    // Leaving the machine: nothing reaches the layers any more.
+    harness.runScene();
+    EXPECT_EQ(GameScene::Instance(), nullptr);
+    EXPECT_EQ(GameMainLayer::Instance(), nullptr);
+    EXPECT_EQ(LevelBgLayer::Instance(), nullptr);
+    EXPECT_FALSE(harness.audio().isBackgroundMusicPlaying());
 }
 
 TEST_F(GameSceneTest, MissingMachineLayoutLeavesTheMachineOut) {

@@ -70,57 +70,40 @@ void MachineTest::openMachine(const Cells& firstGrid, const std::string& theme) 
     writeStandInAssets(folder, theme, preferGeneratedArt);
     record().setThemeName(theme);
 
-    // The reels are filled with twelve random blur cells each, then from the first grid.
-    random.pushUnplanned(GameMainLayer::kReels * GameMainLayer::kStripCellCount);
-    rnd::ScriptedSource script;
-    gridscript::push(script, SymbolList::base(), 3, firstGrid);
-    while (script.remaining() > 0) {
-        random.push(script.next());
-    }
+    planSpin(firstGrid);
     scene_ = harness.runScene(GameScene::createScene());
     ASSERT_NE(GameMainLayer::Instance(), nullptr) << "the machine layout could not be read";
 }
 
 void MachineTest::planSpin(const Cells& grid, std::optional<int> freeSpinWildReel) {
-    plannedSpins_.push_back({grid, freeSpinWildReel});
-}
-
-void MachineTest::handOverPlannedGrid() {
-    // The next spin draws its grid at its start. Until the machine may spin again, the last result
-    // may still draw (its coin burst), so the grid is handed over only then.
-    GameMainLayer* layer = GameMainLayer::Instance();
-    if (!layer || !layer->isGridStale()) {
-        handedOver_ = false; // the grid has been drawn
-        return;
+    PlannedSource::Grid planned{kGridBatch, {}, {}};
+    for (const std::string& name : grid) {
+        planned.values.push_back(gridscript::weightedValue(3, gridscript::id(SymbolList::base(), name)));
     }
-    if (handedOver_ || plannedSpins_.empty() || !layer->isCanSpin() || !random.empty()) {
-        return;
+    planned.values.push_back(gridscript::weightedValue(3, 0)); // the trailing filler
+    if (freeSpinWildReel) {
+        planned.followUp = wildReelDraw(*freeSpinWildReel);
     }
-    const PlannedSpin spin = plannedSpins_.front();
-    plannedSpins_.pop_front();
-    handedOver_ = true;
-    if (spin.grid.empty()) {
-        return;
-    }
-    rnd::ScriptedSource script;
-    gridscript::push(script, SymbolList::base(), 3, spin.grid);
-    if (spin.wildReel) {
-        script.push(wildReelDraw(*spin.wildReel));
-    }
-    while (script.remaining() > 0) {
-        random.push(script.next());
-    }
+    random.planGrid(std::move(planned));
 }
 
 void MachineTest::step(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        handOverPlannedGrid();
-        harness.step();
-    }
+    harness.step(frames);
 }
 
 void MachineTest::advance(double seconds) {
     step(static_cast<int>(std::lround(seconds * 60)));
+}
+
+void MachineTest::finishSpin() {
+    const bool landed = advanceUntil(
+        [] {
+            return GameMainLayer::Instance()->isGridStale() &&
+                   record().reelMotionState == DataCenter::kReelsStopped;
+        },
+        8);
+    ASSERT_TRUE(landed) << "the reels are still moving";
+    step(10);
 }
 
 eng::Node* MachineTest::spinButton() const {
@@ -129,12 +112,10 @@ eng::Node* MachineTest::spinButton() const {
 }
 
 void MachineTest::tapSpin() {
-    handOverPlannedGrid();
     harness.tapNode(spinButton());
 }
 
 void MachineTest::holdSpin(double seconds) {
-    handOverPlannedGrid();
     const eng::Vec2 at = EngineHarness::centreOf(spinButton());
     harness.press(at);
     advance(seconds);

@@ -6,7 +6,7 @@
 //
 // Grids are written reel by reel, top row first ("1", "7", "2" is reel 1 from the top). The first
 // grid is the one the reels are filled with when the screen opens, which the first spin lands on;
-// every later grid is planned with planSpin and drawn by the spin that follows it.
+// every later grid is planned with planSpin and drawn by the next spin that draws one.
 
 #include "Classes/Data/DataCenter.h"
 #include "Classes/Game/GameMainLayer.h"
@@ -19,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,25 +53,29 @@ protected:
     // Opens the machine screen of `theme` (through GameScene, as the loading screen does) with its
     // reels filled from `firstGrid`, and runs its first frame.
     void openMachine(const Cells& firstGrid = grids::kNoWin, const std::string& theme = "GoldenDragon_v2");
-    // The grid of a later spin; for a free spin also the reel its Wild falls on. Grids are handed to
-    // the random source one at a time, once the machine is ready to draw the next one.
+    // The grid of a later spin; for a free spin also the reel its Wild falls on.
     void planSpin(const Cells& grid, std::optional<int> freeSpinWildReel = std::nullopt);
     // A spin whose grid is left to chance, before later planned ones.
-    void planRandomSpin() { plannedSpins_.push_back({}); }
+    void planRandomSpin() { random.planGrid({kGridBatch, {}, {}}); }
 
-    // Runs frames for `seconds` of game time, handing planned grids over as they are due.
+    // Runs frames for `seconds` of game time.
     void advance(double seconds);
     void step(int frames = 1);
+    // Runs frames until `done` holds (true) or `seconds` have passed (false).
+    template <class Done> bool advanceUntil(Done done, double seconds);
     // Taps the spin button as a finger does (a press frame and a release frame).
     void tapSpin();
     // Holds the spin button for `seconds`, then lifts the finger.
     void holdSpin(double seconds);
     // Taps a button of the bars by its tag.
     void tapBarButton(int tag);
-    // A spin from the tap to the end of its result: the reels take 2.3 s, the result 0.1 s more.
+    // Runs the spin under way until its result has been shown: every reel has landed, and the result
+    // follows 0.1 s later (0.15 s in free spins).
+    void finishSpin();
+    // A spin from the tap to its result.
     void spinAndStop() {
         tapSpin();
-        advance(kSpinSeconds);
+        finishSpin();
     }
 
     GameMainLayer& machine() const;
@@ -92,9 +95,11 @@ protected:
     int soundCount(const std::string& key);
     RecordingAdProvider& ads() const { return *ads_; }
 
-    // From a tap to the result shown: 0.05 s before the reels start, 2.25 s of reel 5, its 0.2 s
-    // bounce, 0.1 s to the result, and a frame to spare.
+    // From a tap to the result of a spin without anticipation: 0.05 s before the reels start, 2.25 s
+    // of reel 5, its 0.2 s bounce, 0.1 s to the result, and a frame to spare.
     static constexpr double kSpinSeconds = 2.65;
+    // The grid draw of the three-row machine: 15 cells and the trailing filler.
+    static constexpr std::size_t kGridBatch = 16;
 
     EngineHarness harness;
     std::string folder;
@@ -105,18 +110,20 @@ protected:
     NotificationSpy spy;
 
 private:
-    void handOverPlannedGrid();
-
-    struct PlannedSpin {
-        Cells grid;
-        std::optional<int> wildReel;
-    };
-    std::deque<PlannedSpin> plannedSpins_;
-    bool handedOver_ = false; // the next spin's grid has been handed over
     rnd::Source* previousSource_ = nullptr;
     RecordingAdProvider* ads_ = nullptr;
     eng::Scene* scene_ = nullptr;
 };
+
+template <class Done> bool MachineTest::advanceUntil(Done done, double seconds) {
+    for (int frame = 0; frame < seconds * 60; ++frame) {
+        if (done()) {
+            return true;
+        }
+        step();
+    }
+    return done();
+}
 
 template <class T> int MachineTest::popupCount() const {
     int count = 0;

@@ -1,35 +1,51 @@
 #pragma once
-// PlannedSource: the random source of a machine-screen test. Values the test has planned come first,
-// in order; once they run out, a fixed pseudo-random sequence answers (the blur cells, the coin bursts,
-// the bonus-game draw), so a session replays the same way every time without the test scripting draws
-// it does not care about.
+// PlannedSource: the random source of a machine-screen test. The grid draw takes the values of all
+// its cells and the trailing filler in one batch (Source::fill), 16 values on a three-row machine,
+// and nothing else draws a batch of that size (a coin takes 8), so the grids a test plans are served
+// to the grid draws, in order, however many other draws (blur cells, coin bursts, the bonus-game
+// draw) come between them. A grid may bring one more value for the first single draw
+// after it: the free-spin Wild's reel, which the result draws next. Every other value comes from a
+// fixed pseudo-random sequence, so a session replays the same way every time.
 
 #include "Classes/Rules/Random.h"
 
 #include <cstdint>
 #include <deque>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace slot::test {
 
 class PlannedSource final : public rnd::Source {
 public:
+    struct Grid {
+        std::size_t batch;                 // the size of the grid draw's batch
+        std::vector<std::uint32_t> values; // empty: a grid left to chance
+        std::optional<std::uint32_t> followUp;
+    };
+
+    void planGrid(Grid grid) { grids_.push_back(std::move(grid)); }
+
     std::uint32_t next() override {
-        if (!planned_.empty()) {
-            const std::uint32_t value = planned_.front();
-            planned_.pop_front();
-            return value;
+        if (followUp_) {
+            return *std::exchange(followUp_, std::nullopt);
         }
         return unplanned();
     }
 
-    void push(std::uint32_t value) { planned_.push_back(value); }
-    // Plans `count` values of the unplanned sequence: draws the test lets happen before the ones it plans.
-    void pushUnplanned(int count) {
-        for (int i = 0; i < count; ++i) {
-            planned_.push_back(unplanned());
+    void fill(std::uint32_t* out, std::size_t count) override {
+        if (grids_.empty() || count != grids_.front().batch) {
+            Source::fill(out, count);
+            return;
         }
+        Grid grid = std::move(grids_.front());
+        grids_.pop_front();
+        for (std::size_t i = 0; i < count; ++i) {
+            out[i] = grid.values.empty() ? unplanned() : grid.values[i];
+        }
+        followUp_ = grid.followUp;
     }
-    bool empty() const { return planned_.empty(); }
 
 private:
     // splitmix64, cut to 32 bits.
@@ -40,7 +56,8 @@ private:
         return static_cast<std::uint32_t>((z ^ (z >> 31)) >> 32);
     }
 
-    std::deque<std::uint32_t> planned_;
+    std::deque<Grid> grids_;
+    std::optional<std::uint32_t> followUp_;
     std::uint64_t state_ = 20261222;
 };
 

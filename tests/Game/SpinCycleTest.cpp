@@ -9,6 +9,7 @@
 #include "engine/actions/CompositeActions.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Label.h"
+#include "engine/ui/MenuItem.h"
 #include "tests/Game/MachineTest.h"
 
 #include <algorithm>
@@ -234,6 +235,37 @@ TEST_F(GameMainLayerTest, BetButtonsWrapWithinTheStepsTheLevelOpens) {
     advance(0.3);
     tapBarButton(GameMainLayer::kBetUp);
     EXPECT_EQ(record().getBet(), 1);
+}
+
+TEST_F(GameMainLayerTest, RewardedVideoIsOfferedOnlyWhenReadyAndPaysTenThousand) {
+    openMachine();
+    record().popupOpen = true;
+    notify::post(notify::kShowRewardVideo, 1); // a pop-up closed; no video is ready
+    EXPECT_FALSE(record().popupOpen);
+
+    ads().setHasRewardedVideo(true);
+    record().popupOpen = true;
+    notify::post(notify::kShowRewardVideo, 1);
+    EXPECT_EQ(harness.log().count(eng::LogLevel::Info, "rewarded-video offer is not available yet"), 1);
+    EXPECT_FALSE(record().popupOpen) << "nothing covers the machine, so it stays playable";
+
+    const std::int64_t coins = record().coins;
+    notify::post(notify::kFinishRewardVideo);
+    EXPECT_EQ(record().coins, coins + GameMainLayer::kRewardVideoCoins);
+}
+
+TEST_F(GameMainLayerTest, ButtonsOfScreensStillToComeClickAndEndAutoSpin) {
+    openMachine();
+    // The store's button: the bars relay it to the machine layer like any other.
+    auto* store = eng::MenuItem::create();
+    store->setTag(GameMainLayer::kStore);
+    machine().onButtonClicked(store);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"sound_slots_click.mp3"});
+    EXPECT_EQ(spy.count("auto_spin_over"), 1);
+    EXPECT_EQ(harness.log().count(eng::LogLevel::Info, "not available yet"), 1);
+    record().popupOpen = true;
+    machine().onButtonClicked(store);
+    EXPECT_EQ(spy.count("auto_spin_over"), 1) << "no button works under a pop-up";
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <vector>
 
+#include <stdlib.h>
+
 namespace slot::test {
 
 namespace {
@@ -128,12 +130,13 @@ std::string sheet(const std::string& texture, int first, int last, const char* f
            texture + R"(</string><key>size</key><string>{1000,12}</string></dict></dict></plist>)";
 }
 
-// The art of lines `first` to `last` in one sheet: each line a glowing stroke through the centres of
-// its cells, in a frame as wide as the reels and as tall as the rows it crosses, stacked top to bottom.
-// Centred where the machine puts a line's art, the stroke passes through the line's cells.
-void writeLineSheet(const std::string& folder, const std::string& name, int first, int last,
-                    std::uint32_t rgb) {
-    constexpr int kWidth = 1012, kRow = 200, kPad = 12;
+// The art of lines `first` to `last` in one sheet: each line a stroke through the centres of its
+// cells, in a frame as tall as the rows it crosses, stacked top to bottom. Centred where the machine
+// puts a line's art, and stretched by it to the reels' width, the stroke passes through the line's
+// cells. Drawn at half the width to keep the sheet small.
+void drawLineSheet(const std::string& folder, const std::string& name, int first, int last,
+                   std::uint32_t rgb) {
+    constexpr int kWidth = 506, kRow = 200, kPad = 12;
     const LineSet lines = Lines::returnLines(30);
     std::vector<int> tops; // frame top of each line in the sheet
     int height = 0;
@@ -157,7 +160,7 @@ void writeLineSheet(const std::string& folder, const std::string& name, int firs
         const int frameHeight =
             line < last ? tops[static_cast<size_t>(line - first + 1)] - top : height - top;
         for (int reel = 0; reel + 1 < 5; ++reel) {
-            const float x0 = 106 + 203.0f * reel, x1 = x0 + 203;
+            const float x0 = (106 + 203.0f * reel) / 2, x1 = x0 + 203.0f / 2;
             const float y0 = top + kPad + ((cells[reel] - 1) % 3 - topRow) * kRow;
             const float y1 = top + kPad + ((cells[reel + 1] - 1) % 3 - topRow) * kRow;
             for (float t = 0; t <= 1; t += 0.002f) {
@@ -187,6 +190,33 @@ void writeLineSheet(const std::string& folder, const std::string& name, int firs
                   name + R"(.png</string><key>size</key><string>{)" + std::to_string(kWidth) + "," +
                   std::to_string(height) + R"(}</string></dict></dict></plist>)");
 }
+
+// The line sheets take a while to encode, so each test process draws them once, into a folder of its
+// own that goes when the process ends, and every test copies them.
+class LineSheetCache {
+public:
+    LineSheetCache() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "slot-line-art-XXXXXX").string();
+        folder_ = std::string(mkdtemp(pattern.data())) + "/";
+        drawLineSheet(folder_, "Lines_p1-hd", 1, 15, 0xFFD040);
+        drawLineSheet(folder_, "Lines_p2-hd", 16, 30, 0x40E0FF);
+    }
+    ~LineSheetCache() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    void copyTo(const std::string& folder, const std::string& sheet) const {
+        std::filesystem::create_directories(folder + "other");
+        for (const char* extension : {".plist", ".png"}) {
+            std::filesystem::copy_file(folder_ + "other/" + sheet + extension,
+                                       folder + "other/" + sheet + extension,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+
+private:
+    std::string folder_;
+};
 
 } // namespace
 
@@ -223,11 +253,12 @@ void writeStandInAssets(const std::string& folder, const std::string& theme, boo
     const auto missing = [&](const std::string& name) {
         return !onlyMissing || !eng::FileUtils::getInstance().isFileExist(name);
     };
+    static const LineSheetCache lineSheets;
     if (missing(kStandInLineSheet1)) {
-        writeLineSheet(folder, "Lines_p1-hd", 1, 15, 0xFFD040);
+        lineSheets.copyTo(folder, "Lines_p1-hd");
     }
     if (missing(kStandInLineSheet2)) {
-        writeLineSheet(folder, "Lines_p2-hd", 16, 30, 0x40E0FF);
+        lineSheets.copyTo(folder, "Lines_p2-hd");
     }
     if (write("doublewin.plist", sheet("doublewin.png", 1, 2, "doublewin_%d.png"))) {
         writePng(folder + "doublewin.png", 1000, 12, 0xFFFFFFFF);
