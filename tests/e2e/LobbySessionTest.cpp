@@ -3,51 +3,21 @@
 // fresh data folder with a fixed seed. The session's screenshots and states stay in
 // <build>/artefacts/e2e/lobby_session/ for people to look at; the test reads the states back.
 
+#include "tests/e2e/SlotProgram.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kTimeLimitSeconds = 120;
-
-// Runs `slot` with the arguments in `folder`; its exit status, or -1 when it did not exit by itself.
-int runSlot(const fs::path& folder, const std::vector<std::string>& args) {
-    std::vector<std::string> command = {"timeout", std::to_string(kTimeLimitSeconds), SLOT_PROGRAM};
-    command.insert(command.end(), args.begin(), args.end());
-    const pid_t child = fork();
-    if (child == 0) {
-        std::vector<char*> argv;
-        for (std::string& word : command) {
-            argv.push_back(word.data());
-        }
-        argv.push_back(nullptr);
-        if (chdir(folder.c_str()) == 0) {
-            execvp(argv[0], argv.data());
-        }
-        _exit(127);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
-        return -1;
-    }
-    return WEXITSTATUS(status);
-}
-
-nlohmann::json readState(const fs::path& file) {
-    std::ifstream in(file);
-    EXPECT_TRUE(in.is_open()) << file;
-    return in.is_open() ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
-}
+using e2e::readState;
+using e2e::runSlot;
 
 // The carousel's offset as a place on its loop of eight slots.
 double onTheLoop(double offset, double loop) {
