@@ -5,9 +5,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-if [[ ! -f apps/desktop/CMakeLists.txt ]]; then
-  echo "play: the game program is not built yet; tools/test.sh runs what exists." >&2
-  exit 1
-fi
 cmake --build build -j "$(nproc)" --target slot
 exec build/apps/desktop/slot "$@"

@@ -24,7 +24,7 @@ bool isSuccess(long status) {
     return status >= 200 && status < 300;
 }
 
-size_t writeBody(char* data, size_t size, size_t count, void* userData) {
+size_t writeDataCallback(char* data, size_t size, size_t count, void* userData) {
     auto* transfer = static_cast<Transfer*>(userData);
     long status = 0;
     curl_easy_getinfo(transfer->curl, CURLINFO_RESPONSE_CODE, &status);
@@ -68,7 +68,7 @@ TransferResult perform(Transfer& transfer, const TransferRequest& request) {
         curl_easy_setopt(curl, CURLOPT_CAINFO, request.caBundle.c_str());
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L); // we run on a worker thread
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeDataCallback);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
     if (*transfer.progress) {
         curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);

@@ -13,6 +13,7 @@
 #include "Classes/Game/MachineLayerLink.h"
 #include "Classes/Game/ProgressBar.h"
 #include "Classes/Game/SpinBtnNode.h"
+#include "Classes/MainMenu/LoadingLayer.h"
 #include "Classes/Other/LevelUp.h"
 #include "Classes/Platform/AudioManager.h"
 #include "Classes/Platform/ChartboostX.h"
@@ -201,7 +202,8 @@ void GameMainLayer::onButtonClicked(eng::Ref* sender) {
     case kLobby:
         audio.PlaySoundEffect(kClickSound);
         notify::post(notify::kAutoSpinOver);
-        notAvailableYet("The way back to the lobby is");
+        DataCenter::shared()->leavingMachine = true;
+        LoadingLayer::GotoScene(LoadingLayer::kLobby);
         return;
     case kDoubleUp:
         audio.PlaySoundEffect(kClickSound);

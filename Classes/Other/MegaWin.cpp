@@ -25,6 +25,10 @@ bool MegaWin::bindMember(std::string_view name, eng::Node* node) {
 
 void MegaWin::onLayoutLoaded(eng::Node* root) {
     RotateBgLayer::onLayoutLoaded(root);
+    // Shrunk about its centre, so it stays in the middle of the screen.
+    const eng::Size size = getContentSize();
+    setAnchorPoint({0.5f, 0.5f});
+    setPosition(size.width / 2, size.height / 2);
     setScale(kScale);
 }
 

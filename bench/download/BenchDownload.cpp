@@ -1,9 +1,10 @@
 // bench_download: fetching a 50 MB pack from the loopback HTTPS server and
-// unpacking it, our way (transferToFile + ZipArchive) against the curl and
+// unpacking it, the game's way (transferToFile, then
+// DownloadResourceClass::downloadUncompressZip) against the curl and
 // unzip programs doing the same with the same server and file. Prints the
 // ratio of the two at the end (goal: ours within 1.2x).
+#include "Classes/Download/DownloadResourceClass.h"
 #include "Classes/Download/TransferToFile.h"
-#include "Classes/Download/ZipArchive.h"
 #include "tests/download/PackServer.h"
 #include "tests/download/ScratchFolder.h"
 #include "tests/download/TestFiles.h"
@@ -92,7 +93,7 @@ void timeIterations(benchmark::State& state, double& total, Reset reset, Run run
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(kFiles * kFileBytes));
 }
 
-void BM_TransferToFileAndZipArchive(benchmark::State& state) {
+void BM_TransferAndUnpack(benchmark::State& state) {
     Bench& b = bench();
     const std::string zip = b.scratch / "ours.zip";
     const std::string out = b.scratch / "ours/";
@@ -101,15 +102,9 @@ void BM_TransferToFileAndZipArchive(benchmark::State& state) {
         [&] {
             const TransferResult fetched = transferToFile(
                 {b.server->url("Level_Bench.zip"), zip, PackServer::caBundle(b.certificates)}, {});
-            if (!fetched.ok || !createFolder(out.c_str()))
-                return false;
-            ZipArchive archive;
-            if (!archive.UnzipOpenFile(zip.c_str()))
-                return false;
-            const bool unpacked = archive.UnzipFileToOverWrite(out.c_str(), true);
-            archive.UnzipCloseFile();
-            removeFile(zip.c_str());
-            return unpacked && archive.unwrittenEntryCount() == 0;
+            std::string failure;
+            return fetched.ok &&
+                   DownloadResourceClass::downloadUncompressZip(zip.c_str(), out.c_str(), failure);
         });
 }
 
@@ -125,7 +120,7 @@ void BM_CurlAndUnzipPrograms(benchmark::State& state) {
         [&] { return std::system(command.c_str()) == 0; });
 }
 
-BENCHMARK(BM_TransferToFileAndZipArchive)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(8);
+BENCHMARK(BM_TransferAndUnpack)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(8);
 BENCHMARK(BM_CurlAndUnzipPrograms)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(8);
 
 } // namespace

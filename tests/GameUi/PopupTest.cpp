@@ -45,16 +45,15 @@ protected:
     PopupTest() {
         writeLayout("BonusGame", popupLayout("BonusGame"));
         writeLayout("FiveOfKind", popupLayout("FiveOfKind"));
-        writeLayout("FreeSpinNum",
-                    popupLayout("FreeSpinNum", R"(,
+        writeLayout("FreeSpinNum", popupLayout("FreeSpinNum", R"(,
       {"type": "Label", "member": "lbl_freenum", "font": "font_bigwin.fnt", "text": "", "position": [685, 384],
        "tracks": {"End": {"opacity": [{"time": 0, "value": 255}, {"time": 0.7, "value": 0}]}}})",
-                                R"({"name": "End", "duration": 0.7})"));
+                                               R"({"name": "End", "duration": 0.7})"));
         writeLayout("LevelUp", popupLayout("LevelUp", std::string(R"(,
       {"type": "Label", "member": "lbl_level", "font": "font_bigwin.fnt", "text": "", "position": [685, 420]},
       {"type": "Label", "member": "lbl_bonus", "font": "font_small.fnt", "text": "", "position": [685, 340]},
       {"type": "Label", "member": "lbl_maxbet", "font": "font_small.fnt", "text": "", "position": [685, 300]})") +
-                                                            kParticleNodes));
+                                                          kParticleNodes));
         writeLayout("MegaWin", popupLayout("MegaWin", kParticleNodes));
         writeLayout("YouWon", popupLayout("YouWon", R"(,
       {"type": "Label", "member": "lbl_won", "font": "font_bigwin.fnt", "text": "", "position": [685, 384]})"));
@@ -83,7 +82,12 @@ struct PopupCase {
 std::vector<PopupCase> popupCases() {
     return {
         {"BonusGame", [] { return BonusGame::create(nullptr); }, {"bonus.mp3"}, 2.0, true, {}},
-        {"FiveOfKindLayer", [] { return FiveOfKindLayer::create(nullptr); }, {"five_of_kind.mp3"}, 2.0, false, {}},
+        {"FiveOfKindLayer",
+         [] { return FiveOfKindLayer::create(nullptr); },
+         {"five_of_kind.mp3"},
+         2.0,
+         false,
+         {}},
         {"FreeSpinNum", [] { return FreeSpinNum::create(nullptr, 8); }, {}, 1.7 + 0.7, false, {}},
         {"LevelUp",
          [] { return LevelUp::create(nullptr, 1500000, 50000, 9); },
@@ -91,7 +95,12 @@ std::vector<PopupCase> popupCases() {
          3.9,
          true,
          {"show_reward_video"}},
-        {"MegaWin", [] { return MegaWin::create(nullptr); }, {"sound_bigwin.mp3"}, 2.5, false, {"show_reward_video"}},
+        {"MegaWin",
+         [] { return MegaWin::create(nullptr); },
+         {"sound_bigwin.mp3"},
+         2.5,
+         false,
+         {"show_reward_video"}},
         {"YouWon after a bonus game",
          [] { return YouWon::create(nullptr, 300000, YouWon::kBonusGame); },
          {"sound_bonus_game_win_voice.mp3", "sound_coin_add.mp3"},
@@ -146,7 +155,7 @@ TEST_F(PopupTest, TheLevelUpPopupLeavesThePopupFlagAlone) {
 TEST_F(PopupTest, BurstsTurnOppositeWaysForThePopupsWholeLife) {
     eng::RefPtr<YouWon> popup = show(YouWon::create(nullptr, 10, YouWon::kBonusGame));
     harness.advance(1.5 - 1.0 / 60);
-    EXPECT_NEAR(popup->getBurst1()->getRotation(), -36, 0.01); // -360 degrees in 15 s
+    EXPECT_NEAR(popup->getBurst1()->getRotation(), -36, 0.01);   // -360 degrees in 15 s
     EXPECT_NEAR(popup->getBurst2()->getRotation(), 33.75, 0.01); // +360 degrees in 16 s
 }
 
@@ -164,6 +173,8 @@ TEST_F(PopupTest, PopupsShowTheirFigures) {
 
     eng::RefPtr<MegaWin> bigWin = show(MegaWin::create(nullptr));
     EXPECT_FLOAT_EQ(bigWin->getScale(), 0.8f);
+    // Shrunk about its centre, which stays where it was.
+    EXPECT_EQ(bigWin->convertToWorldSpace({685, 384}), eng::Vec2(685, 384));
 }
 
 TEST_F(PopupTest, FreeSpinNumPlaysItsEndBeforeItCloses) {
@@ -206,11 +217,11 @@ TEST_F(PopupTest, LevelUpAndMegaWinBurstTheirOwnParticles) {
     };
     const std::vector<Case> cases = {
         {"LevelUp", [] { return LevelUp::create(nullptr, 1, 1, 1); },
-         [](RotateBgLayer* p) { return static_cast<LevelUp*>(p)->getStarBurst(); }, "levelupParticle.plist", 1.5f,
-         0.2 + 1.5},
+         [](RotateBgLayer* p) { return static_cast<LevelUp*>(p)->getStarBurst(); }, "levelupParticle.plist",
+         1.5f, 0.2 + 1.5},
         {"MegaWin", [] { return MegaWin::create(nullptr); },
-         [](RotateBgLayer* p) { return static_cast<MegaWin*>(p)->getCoinFountain(); }, "megawinParticle.plist", 2.2f,
-         0.2 + 2.0},
+         [](RotateBgLayer* p) { return static_cast<MegaWin*>(p)->getCoinFountain(); },
+         "megawinParticle.plist", 2.2f, 0.2 + 2.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -162,3 +162,23 @@ TEST_F(SymbolSpriteUnitTest, LayoutAnimationsLoaderReadsAnyLayoutByItsFullName) 
     EXPECT_TRUE(player->hasTimeline("actionframe"));
     EXPECT_EQ(SymbolSpriteUnit::LayoutAnimationsLoader(nullptr), nullptr);
 }
+
+TEST_F(SymbolSpriteUnitTest, PlaysTheGeneratedSymbolsOfAPackagedMachine) {
+    record().setThemeName("GoldenDragon_v2");
+    struct Case {
+        const char* symbol;
+        const char* starts;
+    };
+    for (const Case& c : {Case{"1", "idleframe"}, Case{"9", "idleframe"}, Case{"Wild", "idleframe"},
+                          Case{"Bonus", "idleframe"}, Case{"Scatter", "buling"}, Case{"Big_Wild", "actionframe2"}}) {
+        SCOPED_TRACE(c.symbol);
+        SymbolSpriteUnit* unit = cell(c.symbol);
+        ASSERT_NE(unit->getSymbolNode(), nullptr);
+        EXPECT_EQ(running(unit), c.starts);
+        unit->runAnimation(1);
+        EXPECT_EQ(running(unit), "actionframe");
+        unit->addWinFrame();
+        EXPECT_NE(unit->getChildByTag(SymbolSpriteUnit::kWinFrameTag), nullptr);
+    }
+    harness.advance(2.0);
+}

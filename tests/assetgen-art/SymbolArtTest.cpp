@@ -4,6 +4,8 @@
 // run to run or falls apart on a high-density target.
 #include "tools/assetgen/art/SymbolArt.h"
 
+#include "tests/assetgen-art/ArtImage.h"
+
 #include <gtest/gtest.h>
 
 #include <cairo.h>
@@ -24,44 +26,19 @@ const std::vector<std::string> kThemes = {
 const std::vector<std::string> kReelSymbols = {"1", "2", "3", "4",    "5",      "6",
                                                "7", "8", "9", "Wild", "Scatter"};
 
-struct Image {
-    int width = 0, height = 0;
-    std::vector<std::uint32_t> pixels; // premultiplied ARGB
-
-    std::uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-};
-
-Image fromSurface(cairo_surface_t* s) {
-    cairo_surface_flush(s);
-    Image img;
-    img.width = cairo_image_surface_get_width(s);
-    img.height = cairo_image_surface_get_height(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    const unsigned char* data = cairo_image_surface_get_data(s);
-    img.pixels.resize(static_cast<size_t>(img.width) * img.height);
-    for (int y = 0; y < img.height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
-        std::copy(row, row + img.width, img.pixels.begin() + static_cast<size_t>(y) * img.width);
-    }
-    return img;
-}
+using arttest::clearOutsideBox;
+using arttest::differingShare;
+using arttest::fromSurface;
+using arttest::Image;
 
 // The symbol drawn at `scale` with a clear margin of `margin` pixels around
 // its box, so anything drawn outside the box shows up there.
 Image render(const std::string& theme, const std::string& symbol, int frame, double scale = 1,
              int margin = 0) {
     const art::SymbolBox box = art::symbolBox(theme, symbol);
-    const int w = static_cast<int>(std::ceil(box.width * scale)) + 2 * margin;
-    const int h = static_cast<int>(std::ceil(box.height * scale)) + 2 * margin;
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(s);
-    cairo_translate(cr, margin, margin);
-    cairo_scale(cr, scale, scale);
-    art::drawSymbol(cr, theme, symbol, frame);
-    cairo_destroy(cr);
-    Image img = fromSurface(s);
-    cairo_surface_destroy(s);
-    return img;
+    return arttest::render(
+        box.width, box.height, [&](cairo_t* cr) { art::drawSymbol(cr, theme, symbol, frame); }, scale,
+        margin);
 }
 
 // The symbol scaled to fit a 96 x 96 square: symbols of different boxes
@@ -84,39 +61,8 @@ const Image& thumbnail(const std::string& theme, const std::string& symbol) {
     return cache.emplace(std::make_pair(theme, symbol), std::move(img)).first->second;
 }
 
-int channel(std::uint32_t p, int shift) {
-    return static_cast<int>((p >> shift) & 0xff);
-}
-
-// Share of pixels that differ visibly between two images of one size.
-double differingShare(const Image& a, const Image& b) {
-    int differing = 0;
-    for (size_t i = 0; i < a.pixels.size(); ++i)
-        for (int shift = 0; shift < 32; shift += 8)
-            if (std::abs(channel(a.pixels[i], shift) - channel(b.pixels[i], shift)) > 24) {
-                ++differing;
-                break;
-            }
-    return differing / double(a.pixels.size());
-}
-
 double opaqueShare(const Image& img, int margin) {
-    int opaque = 0, total = 0;
-    for (int y = margin; y < img.height - margin; ++y)
-        for (int x = margin; x < img.width - margin; ++x, ++total)
-            opaque += channel(img.at(x, y), 24) > 128;
-    return opaque / double(total);
-}
-
-bool clearOutsideBox(const Image& img, int margin) {
-    for (int y = 0; y < img.height; ++y)
-        for (int x = 0; x < img.width; ++x) {
-            const bool inside =
-                x >= margin && x < img.width - margin && y >= margin && y < img.height - margin;
-            if (!inside && img.at(x, y) != 0)
-                return false;
-        }
-    return true;
+    return arttest::coveredShare(img, margin);
 }
 
 TEST(SymbolArtTest, EveryThemeListsItsSymbols) {

@@ -2,7 +2,7 @@
 #include "Classes/Download/ZipArchiveListener.h"
 #include "tests/download/ScratchFolder.h"
 #include "tests/download/TestFiles.h"
-#include "tools/packgen/ZipWriter.h"
+#include "tests/download/TestPacks.h"
 
 #include <gtest/gtest.h>
 
@@ -15,22 +15,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Entry {
-    std::string name; // a name ending with '/' is a folder entry
-    std::string bytes;
-};
-
-bool writeZip(const std::string& path, const std::vector<Entry>& entries) {
-    ZipWriter zip(path);
-    for (const Entry& entry : entries) {
-        const bool added =
-            entry.name.ends_with('/') ? zip.addFolder(entry.name) : zip.addFile(entry.name, entry.bytes);
-        if (!added)
-            return false;
-    }
-    return zip.close();
-}
 
 // Every path under `root`, relative to it.
 std::set<std::string> treeOf(const std::string& root) {
@@ -47,7 +31,7 @@ struct RecordingListener : ZipArchiveListener {
     std::vector<std::string> overwritten;
 };
 
-const std::vector<Entry> kCircusPack = {
+const std::vector<PackEntry> kCircusPack = {
     {"Level_Circus/", ""},
     {"Level_Circus/a.png", "picture A"},
     {"Level_Circus/ui/", ""},
@@ -78,7 +62,7 @@ protected:
 };
 
 TEST_F(ZipArchiveTest, UnpacksFoldersAndFiles) {
-    ASSERT_TRUE(writeZip(zip, kCircusPack));
+    ASSERT_TRUE(writePack(zip, kCircusPack));
     ASSERT_TRUE(unpack(zip));
     EXPECT_TRUE(unpacked);
     EXPECT_EQ(archive.unwrittenEntryCount(), 0);
@@ -89,7 +73,7 @@ TEST_F(ZipArchiveTest, UnpacksFoldersAndFiles) {
 }
 
 TEST_F(ZipArchiveTest, FileWithoutItsFolderEntryIsCountedNotWritten) {
-    ASSERT_TRUE(writeZip(zip, {{"Level_Circus/a.png", "picture A"}}));
+    ASSERT_TRUE(writePack(zip, {{"Level_Circus/a.png", "picture A"}}));
     ASSERT_TRUE(unpack(zip));
     EXPECT_TRUE(unpacked) << "the walk itself reached the end";
     EXPECT_EQ(archive.unwrittenEntryCount(), 1);
@@ -97,7 +81,7 @@ TEST_F(ZipArchiveTest, FileWithoutItsFolderEntryIsCountedNotWritten) {
 }
 
 TEST_F(ZipArchiveTest, SecondUnpackOverwritesAndAnnouncesEachFile) {
-    ASSERT_TRUE(writeZip(zip, kCircusPack));
+    ASSERT_TRUE(writePack(zip, kCircusPack));
     ASSERT_TRUE(unpack(zip));
     writeFile(out + "Level_Circus/a.png", "stale");
 
@@ -116,7 +100,7 @@ TEST_F(ZipArchiveTest, SecondUnpackOverwritesAndAnnouncesEachFile) {
 
 TEST_F(ZipArchiveTest, FindsTheArchiveBehindLeftoverBytes) {
     // What a retry leaves: part of a broken earlier download, then the pack.
-    ASSERT_TRUE(writeZip(zip, kCircusPack));
+    ASSERT_TRUE(writePack(zip, kCircusPack));
     const std::string pack = readFile(zip);
     writeFile(zip, pack.substr(0, pack.size() / 2) + pack);
     ASSERT_TRUE(unpack(zip));
@@ -134,11 +118,11 @@ TEST_F(ZipArchiveTest, RefusesEveryNameThatLeavesTheFolder) {
         absolute,        "\\rooted.txt",
         "C:\\drive.txt", "Level_Circus/..",
     };
-    std::vector<Entry> entries = {{"Level_Circus/", ""}};
+    std::vector<PackEntry> entries = {{"Level_Circus/", ""}};
     for (const std::string& name : hostile)
         entries.push_back({name, "escaped"});
     entries.push_back({"Level_Circus/kept.png", "kept"});
-    ASSERT_TRUE(writeZip(zip, entries));
+    ASSERT_TRUE(writePack(zip, entries));
 
     archive.setListener(&listener);
     ASSERT_TRUE(unpack(zip));
@@ -150,10 +134,10 @@ TEST_F(ZipArchiveTest, RefusesEveryNameThatLeavesTheFolder) {
 }
 
 TEST_F(ZipArchiveTest, NamesThatOnlyLookLikeParentsAreWritten) {
-    ASSERT_TRUE(writeZip(zip, {{"Level_Circus/", ""},
-                               {"Level_Circus/..a", "1"},
-                               {"Level_Circus/a..", "2"},
-                               {"Level_Circus/./b", "3"}}));
+    ASSERT_TRUE(writePack(zip, {{"Level_Circus/", ""},
+                                {"Level_Circus/..a", "1"},
+                                {"Level_Circus/a..", "2"},
+                                {"Level_Circus/./b", "3"}}));
     ASSERT_TRUE(unpack(zip));
     EXPECT_EQ(archive.unwrittenEntryCount(), 0);
     EXPECT_EQ(readFile(out + "Level_Circus/..a"), "1");
@@ -171,7 +155,7 @@ TEST_F(ZipArchiveTest, PathsUpTo511BytesAreWrittenLongerOnesRefused) {
     const std::string fits = inner + std::string(room, 'f');
     const std::string tooLong = inner + std::string(room + 1, 'g');
     ASSERT_EQ((out + fits).size(), 511u);
-    ASSERT_TRUE(writeZip(zip, {{outer, ""}, {inner, ""}, {fits, "fits"}, {tooLong, "too long"}}));
+    ASSERT_TRUE(writePack(zip, {{outer, ""}, {inner, ""}, {fits, "fits"}, {tooLong, "too long"}}));
 
     ASSERT_TRUE(unpack(zip));
     EXPECT_EQ(archive.unwrittenEntryCount(), 1);
@@ -182,7 +166,7 @@ TEST_F(ZipArchiveTest, PathsUpTo511BytesAreWrittenLongerOnesRefused) {
 TEST_F(ZipArchiveTest, DamagedEntryIsCountedAndLeavesNoFileTheOthersLand) {
     const std::string marker(4000, 'M');
     const std::string random = noise(4000, 3);
-    ASSERT_TRUE(writeZip(
+    ASSERT_TRUE(writePack(
         zip, {{"Level_Circus/", ""}, {"Level_Circus/noise.bin", random}, {"Level_Circus/ok.txt", marker}}));
     std::string bytes = readFile(zip);
     const std::size_t data = bytes.find(random.substr(0, 64)); // random data is stored as it is
@@ -199,10 +183,10 @@ TEST_F(ZipArchiveTest, DamagedEntryIsCountedAndLeavesNoFileTheOthersLand) {
 }
 
 TEST_F(ZipArchiveTest, EntryThatCannotBeOpenedStopsTheWalkAndCountsTheRest) {
-    ASSERT_TRUE(writeZip(zip, {{"Level_Circus/", ""},
-                               {"Level_Circus/a.png", "A"},
-                               {"Level_Circus/lzma.png", "B"},
-                               {"Level_Circus/c.png", "C"}}));
+    ASSERT_TRUE(writePack(zip, {{"Level_Circus/", ""},
+                                {"Level_Circus/a.png", "A"},
+                                {"Level_Circus/lzma.png", "B"},
+                                {"Level_Circus/c.png", "C"}}));
     // Mark the third entry as compressed with a method minizip cannot read
     // (14, LZMA) in both its local and its central header.
     std::string bytes = readFile(zip);
@@ -233,7 +217,7 @@ TEST_F(ZipArchiveTest, WhatIsNotAZipDoesNotOpen) {
 
 TEST_F(ZipArchiveTest, EntryThatCannotBeWrittenIsCounted) {
     // A folder sits where the pack wants to write a file.
-    ASSERT_TRUE(writeZip(zip, kCircusPack));
+    ASSERT_TRUE(writePack(zip, kCircusPack));
     fs::create_directories(out + "Level_Circus/a.png");
     ASSERT_TRUE(unpack(zip));
     EXPECT_EQ(archive.unwrittenEntryCount(), 1);

@@ -15,6 +15,7 @@ The first path component picks how a file of the root is served:
     /drop/<file>    headers for the whole file, half of it, then the connection is cut
     /stall/<file>   headers, then silence
     /slow/<file>    whole, at --slow-rate bytes a second
+    /unsized/<file> whole, at --slow-rate, with no Content-Length (the end is the connection's)
 
 --make-certs writes, with openssl, a test CA (ca.pem) and three server
 certificates with their keys: good (127.0.0.1, signed by the CA), wronghost
@@ -85,7 +86,7 @@ class PackHandler(http.server.BaseHTTPRequestHandler):
 
     def do_GET(self):
         mode, _, name = self.path.lstrip("/").partition("/")
-        if mode not in ("404", "notzip", "drop", "stall", "slow"):
+        if mode not in ("404", "notzip", "drop", "stall", "slow", "unsized"):
             mode, name = "whole", self.path.lstrip("/")
         if mode == "404":
             return self.send_page(404, b"<html><body>Not Found</body></html>")
@@ -98,7 +99,8 @@ class PackHandler(http.server.BaseHTTPRequestHandler):
             size = os.fstat(body.fileno()).st_size
             self.send_response(200)
             self.send_header("Content-Type", "application/zip")
-            self.send_header("Content-Length", str(size))
+            if mode != "unsized":
+                self.send_header("Content-Length", str(size))
             self.end_headers()
             self.wfile.flush()
             getattr(self, "serve_" + mode)(body, size)
@@ -138,6 +140,10 @@ class PackHandler(http.server.BaseHTTPRequestHandler):
             self.wfile.write(chunk)
             self.wfile.flush()
             time.sleep(0.1)
+
+    def serve_unsized(self, body, size):
+        self.serve_slow(body, size)
+        self.close_connection = True
 
 
 def exit_when_stdin_closes():

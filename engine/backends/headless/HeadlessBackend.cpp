@@ -1,9 +1,13 @@
 #include "engine/backends/headless/HeadlessBackend.h"
 
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/Director.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/RecordingAudioPlayer.h"
 #include "engine/platform/Services.h"
+
+#include <algorithm>
+#include <thread>
 
 namespace eng {
 
@@ -23,7 +27,19 @@ bool HeadlessBackend::pumpEvents(Application&) {
 }
 
 double HeadlessBackend::nextFrameDelta() {
-    return Director::getInstance()->getAnimationInterval();
+    const double interval = Director::getInstance()->getAnimationInterval();
+    if (!backgroundWork::pending()) {
+        pacedSince_.reset();
+        return interval;
+    }
+    // Game time must not outrun the work it waits for: one frame per interval of real time.
+    const auto now = std::chrono::steady_clock::now();
+    const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(interval));
+    const auto due = pacedSince_ ? *pacedSince_ + frame : now;
+    pacedSince_ = std::max(due, now); // a late frame is not made up for with a burst
+    std::this_thread::sleep_until(due);
+    return interval;
 }
 
 void HeadlessBackend::present(const DrawList& frame) {

@@ -5,14 +5,17 @@
 //
 // What it is for: the test suite, benchmarks, scripted sessions and demos on machines without a display.
 // Its clock is virtual: every frame advances the director's animation interval (1/60 s) at once, so
-// three seconds of game run in as long as the computer needs. Input does not come from a device: the
-// test harness or a script queues touches with the director's event dispatcher, and calls
-// enterBackground / enterForeground to play the window being minimised and restored. Sound goes to a
-// RecordingAudioPlayer, message boxes to a RecordingMessageBox.
+// three seconds of game run in as long as the computer needs; only while background work the game
+// waits for is pending (BackgroundWork.h) are frames paced at real time. Input does not come from a device:
+// the test harness or a script queues touches with the director's event dispatcher, and calls enterBackground
+// / enterForeground to play the window being minimised and restored. Sound goes to a RecordingAudioPlayer,
+// message boxes to a RecordingMessageBox.
 
 #include "engine/backends/Backend.h"
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 
 namespace eng {
 
@@ -42,6 +45,8 @@ private:
     std::uint64_t frameLimit_ = 0;
     std::uint64_t presented_ = 0;
     size_t lastTriangles_ = 0;
+    // While frames are paced: the real time the last frame was due.
+    std::optional<std::chrono::steady_clock::time_point> pacedSince_;
 };
 
 } // namespace eng

@@ -24,6 +24,18 @@ void bigTop(cairo_t* cr, const Scenery&, double w, double h) {
     flat(cr, kWhite, 0.16);
 }
 
+// Candy stripes on the yellow frame, in the big top's red.
+void candy(cairo_t* cr, const Scenery&, double w, double h) {
+    for (double x = -h; x < w; x += 32) {
+        cairo_move_to(cr, x, h);
+        cairo_line_to(cr, x + h, 0);
+        cairo_line_to(cr, x + h + 14, 0);
+        cairo_line_to(cr, x + 14, h);
+        cairo_close_path(cr);
+    }
+    flat(cr, kRed, 0.9);
+}
+
 void curtain(cairo_t* cr, double h) {
     cairo_move_to(cr, -10, -10);
     cairo_line_to(cr, 150, -10);
@@ -76,9 +88,20 @@ void ring(cairo_t* cr, const Scenery& s, double, double h) {
 } // namespace
 
 const Scenery& circusScenery() {
-    static const Scenery s{circusArt(),   "CIRCUS",      hex(0x9a0c1a), hex(0x2a0410),
-                           hex(0xffe080), hex(0xc8141e), hex(0xffe24a), hex(0x141038),
-                           hex(0x34287a), bigTop,        ring};
+    static const Scenery s{
+        .art = circusArt(),
+        .title = "CIRCUS",
+        .skyTop = hex(0x9a0c1a),
+        .skyBottom = hex(0x2a0410),
+        .light = hex(0xffe080),
+        .frame = hex(0xf8c020),
+        .bulb = hex(0xffe24a),
+        .reelEdge = hex(0x0a1e4a),
+        .reelMiddle = hex(0x1f56b8),
+        .wallpaper = bigTop,
+        .trim = candy,
+        .side = ring,
+    };
     return s;
 }
 

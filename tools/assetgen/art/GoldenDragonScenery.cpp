@@ -25,6 +25,20 @@ void lattice(cairo_t* cr, const Scenery&, double w, double h) {
     line(cr, kGold, 3, 0.12);
 }
 
+// A finer gold fret for the reel frame's lacquer.
+void fret(cairo_t* cr, const Scenery&, double w, double h) {
+    constexpr double kCell = 24;
+    for (double y = 0; y < h; y += kCell)
+        for (double x = 0; x < w; x += kCell) {
+            cairo_move_to(cr, x + 6, y + 18);
+            cairo_line_to(cr, x + 6, y + 6);
+            cairo_line_to(cr, x + 18, y + 6);
+            cairo_line_to(cr, x + 18, y + 15);
+            cairo_line_to(cr, x + 11, y + 15);
+        }
+    line(cr, kGold, 2, 0.4);
+}
+
 // A swirl of auspicious cloud: three curls on a flat base.
 void cloud(cairo_t* cr, double x, double y, double s) {
     cairo_save(cr);
@@ -79,9 +93,20 @@ void hall(cairo_t* cr, const Scenery& s, double, double h) {
 } // namespace
 
 const Scenery& goldenDragonScenery() {
-    static const Scenery s{goldenDragonArt(), "GOLDEN\nDRAGON", hex(0x8a0c10), hex(0x3a0204),
-                           hex(0xffb43a),     hex(0xb8121a),    hex(0xffd84a), hex(0x3a0a0c),
-                           hex(0x7a1a1c),     lattice,          hall};
+    static const Scenery s{
+        .art = goldenDragonArt(),
+        .title = "GOLDEN\nDRAGON",
+        .skyTop = hex(0x8a0c10),
+        .skyBottom = hex(0x3a0204),
+        .light = hex(0xffb43a),
+        .frame = hex(0xb8121a),
+        .bulb = hex(0xffd84a),
+        .reelEdge = hex(0x3a0a0c),
+        .reelMiddle = hex(0x7a1a1c),
+        .wallpaper = lattice,
+        .trim = fret,
+        .side = hall,
+    };
     return s;
 }
 

@@ -47,6 +47,18 @@ void grid(cairo_t* cr, const Scenery&, double w, double h) {
     }
 }
 
+// A neon tube running along the frame's body, threading its lights.
+void tube(cairo_t* cr, const Scenery&, double w, double h) {
+    if (w > h) {
+        cairo_move_to(cr, 0, h / 2);
+        cairo_line_to(cr, w, h / 2);
+    } else {
+        cairo_move_to(cr, w / 2, 0);
+        cairo_line_to(cr, w / 2, h);
+    }
+    neon(cr, kMagenta, 3);
+}
+
 void arcade(cairo_t* cr, const Scenery& s, double, double h) {
     cairo_move_to(cr, 236, 0);
     cairo_line_to(cr, 236, h);
@@ -67,8 +79,19 @@ void arcade(cairo_t* cr, const Scenery& s, double, double h) {
 
 const Scenery& lightCherryScenery() {
     static const Scenery s{
-        lightCherryArt(), "LIGHT\nCHERRY", hex(0x2a0a58), hex(0x0a0220), hex(0xff5ae0), hex(0x3a0c6e),
-        hex(0xff8af0),    hex(0x140628),   hex(0x38165e), grid,          arcade};
+        .art = lightCherryArt(),
+        .title = "LIGHT\nCHERRY",
+        .skyTop = hex(0x2a0a58),
+        .skyBottom = hex(0x0a0220),
+        .light = hex(0xff5ae0),
+        .frame = hex(0x3a0c6e),
+        .bulb = hex(0xff8af0),
+        .reelEdge = hex(0x140628),
+        .reelMiddle = hex(0x38165e),
+        .wallpaper = grid,
+        .trim = tube,
+        .side = arcade,
+    };
     return s;
 }
 

@@ -25,6 +25,20 @@ void pines(cairo_t* cr, const Scenery&, double w, double h) {
     }
 }
 
+// Red berries and green leaves strewn over the cream frame.
+void berries(cairo_t* cr, const Scenery&, double w, double h) {
+    for (int kind = 0; kind < 2; ++kind) {
+        int i = 0;
+        for (double y = 10; y < h; y += 22)
+            for (double x = std::fmod(y, 44) < 22 ? 10 : 21; x < w; x += 22, ++i)
+                if ((i % 3 == 0) == (kind == 1)) {
+                    cairo_new_sub_path(cr);
+                    cairo_arc(cr, x, y, 4, 0, kTau);
+                }
+        solid(cr, kind == 0 ? hex(0xe8303a) : kForest, {kInk, 1}, 0.4);
+    }
+}
+
 void oak(cairo_t* cr, double h) {
     cairo_move_to(cr, 20, h + 10);
     cairo_curve_to(cr, 50, h - 200, 30, 300, 60, 150);
@@ -56,17 +70,20 @@ void forest(cairo_t* cr, const Scenery& s, double, double h) {
 } // namespace
 
 const Scenery& littleRidingHoodScenery() {
-    static const Scenery s{littleRidingHoodArt(),
-                           "LITTLE RIDING\nHOOD",
-                           hex(0x2a6a78),
-                           hex(0x0c2a1a),
-                           hex(0xfff3d6),
-                           hex(0xb81e26),
-                           hex(0xffe6a0),
-                           hex(0x102414),
-                           hex(0x2a4a2a),
-                           pines,
-                           forest};
+    static const Scenery s{
+        .art = littleRidingHoodArt(),
+        .title = "LITTLE RIDING\nHOOD",
+        .skyTop = hex(0x2a6a78),
+        .skyBottom = hex(0x0c2a1a),
+        .light = hex(0xfff3d6),
+        .frame = hex(0xe8d4a8),
+        .bulb = hex(0xffe6a0),
+        .reelEdge = hex(0x24140c),
+        .reelMiddle = hex(0x5a3a24),
+        .wallpaper = pines,
+        .trim = berries,
+        .side = forest,
+    };
     return s;
 }
 

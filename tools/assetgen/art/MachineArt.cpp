@@ -72,9 +72,29 @@ void paintFrame(cairo_t* cr, const Scenery& s) {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     roundedRect(cr, 5, 5, kFrame.width - 10, kFrame.height - 10, 34);
     roundedRect(cr, w.x - 4, w.y - 4, w.width + 8, w.height + 8, 12);
+    cairo_path_t* band = cairo_copy_path(cr);
     cairo_pattern_t* body = sheenRamp(s.frame, 5, kFrame.height - 5);
     fillWith(cr, body, ink, 0);
     cairo_pattern_destroy(body);
+    // The trim, strip by strip: painting it only where the body is keeps the
+    // frame quick to draw.
+    const double top = w.y + 6, left = w.x + 6;
+    const Rect strips[] = {{0, 0, kFrame.width, top},
+                           {0, kFrame.height - top, kFrame.width, top},
+                           {0, top, left, kFrame.height - 2 * top},
+                           {kFrame.width - left, top, left, kFrame.height - 2 * top}};
+    for (const Rect& strip : strips) {
+        cairo_save(cr);
+        cairo_append_path(cr, band);
+        cairo_clip(cr);
+        cairo_rectangle(cr, strip.x, strip.y, strip.width, strip.height);
+        cairo_clip(cr);
+        cairo_translate(cr, strip.x, strip.y);
+        s.trim(cr, s, strip.width, strip.height);
+        cairo_restore(cr);
+    }
+    cairo_path_destroy(band);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     // A polished rim on both edges of the body.
     cairo_pattern_t* rim = metalRamp(p.metal, 0, kFrame.height);
     roundedRect(cr, 12, 12, kFrame.width - 24, kFrame.height - 24, 28);

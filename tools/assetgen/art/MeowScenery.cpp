@@ -27,6 +27,13 @@ void paws(cairo_t* cr, const Scenery&, double w, double h) {
     flat(cr, kCream, 0.14);
 }
 
+void pawTrail(cairo_t* cr, const Scenery&, double w, double h) {
+    for (double y = 12; y < h; y += 30)
+        for (double x = std::fmod(y, 60) < 30 ? 12 : 27; x < w; x += 30)
+            paw(cr, x, y, 7);
+    flat(cr, kCream, 0.4);
+}
+
 void shelf(cairo_t* cr, double y) {
     roundedRect(cr, -10, y, 230, 18, 4);
     solid(cr, kTeal, {kInk, 3.5}, 0.35);
@@ -54,9 +61,20 @@ void room(cairo_t* cr, const Scenery& s, double, double h) {
 } // namespace
 
 const Scenery& meowScenery() {
-    static const Scenery s{meowArt(),     "MEOW",        hex(0xf0801a), hex(0x7a3206),
-                           hex(0xffe6a6), hex(0x0d8a84), hex(0xffd86a), hex(0x08302e),
-                           hex(0x146660), paws,          room};
+    static const Scenery s{
+        .art = meowArt(),
+        .title = "MEOW",
+        .skyTop = hex(0xf0801a),
+        .skyBottom = hex(0x7a3206),
+        .light = hex(0xffe6a6),
+        .frame = hex(0x0d8a84),
+        .bulb = hex(0xffd86a),
+        .reelEdge = hex(0x08302e),
+        .reelMiddle = hex(0x146660),
+        .wallpaper = paws,
+        .trim = pawTrail,
+        .side = room,
+    };
     return s;
 }
 

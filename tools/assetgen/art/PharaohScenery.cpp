@@ -26,6 +26,16 @@ void desert(cairo_t* cr, const Scenery&, double w, double h) {
     flat(cr, darken(kSand, 0.35));
 }
 
+// Gold chevrons, row on row, like a collar of beads.
+void chevrons(cairo_t* cr, const Scenery&, double w, double h) {
+    for (double y = 8; y < h; y += 16) {
+        cairo_move_to(cr, 0, y);
+        for (double x = 0; x < w; x += 16)
+            cairo_line_to(cr, x + 8, y + (std::fmod(x, 32) < 16 ? -6 : 6));
+    }
+    line(cr, hex(0xffd24a), 2.5, 0.55);
+}
+
 void pyramid(cairo_t* cr, double cx, double base, double half) {
     cairo_move_to(cr, cx, base - half * 0.9);
     cairo_line_to(cr, cx + half, base);
@@ -78,9 +88,20 @@ void temple(cairo_t* cr, const Scenery& s, double, double h) {
 } // namespace
 
 const Scenery& pharaohScenery() {
-    static const Scenery s{pharaohArt(),  "PHARAOH",     hex(0x0c1e5c), hex(0x8a6030),
-                           hex(0xffd070), hex(0x2550c8), hex(0xffd870), hex(0x0c1430),
-                           hex(0x22407c), desert,        temple};
+    static const Scenery s{
+        .art = pharaohArt(),
+        .title = "PHARAOH",
+        .skyTop = hex(0x0c1e5c),
+        .skyBottom = hex(0x8a6030),
+        .light = hex(0xffd070),
+        .frame = hex(0x2550c8),
+        .bulb = hex(0xffd870),
+        .reelEdge = hex(0x0c1430),
+        .reelMiddle = hex(0x22407c),
+        .wallpaper = desert,
+        .trim = chevrons,
+        .side = temple,
+    };
     return s;
 }
 

@@ -18,6 +18,15 @@ void dots(cairo_t* cr, const Scenery&, double w, double h) {
         }
 }
 
+void polka(cairo_t* cr, const Scenery&, double w, double h) {
+    for (double y = 6; y < h; y += 16)
+        for (double x = std::fmod(y, 32) < 16 ? 6 : 14; x < w; x += 16) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, x, y, 3.5, 0, kTau);
+        }
+    flat(cr, {1, 1, 1}, 0.5);
+}
+
 void cloud(cairo_t* cr, double cx, double cy, double r) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, cx - r * 0.9, cy + r * 0.15, r * 0.6, 0, kTau);
@@ -56,9 +65,20 @@ void nursery(cairo_t* cr, const Scenery& s, double, double h) {
 } // namespace
 
 const Scenery& richbabyScenery() {
-    static const Scenery s{richbabyArt(), "RICH\nBABY",  hex(0x8ccaf8), hex(0xf4a6cc),
-                           hex(0xffffff), hex(0xf46aa8), hex(0xfff2b0), hex(0x2a1850),
-                           hex(0x5a3a8a), dots,          nursery};
+    static const Scenery s{
+        .art = richbabyArt(),
+        .title = "RICH\nBABY",
+        .skyTop = hex(0x8ccaf8),
+        .skyBottom = hex(0xf4a6cc),
+        .light = hex(0xffffff),
+        .frame = hex(0xf46aa8),
+        .bulb = hex(0xfff2b0),
+        .reelEdge = hex(0x2a1850),
+        .reelMiddle = hex(0x5a3a8a),
+        .wallpaper = dots,
+        .trim = polka,
+        .side = nursery,
+    };
     return s;
 }
 

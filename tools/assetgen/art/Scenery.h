@@ -25,6 +25,9 @@ struct Scenery {
     Rgb reelEdge, reelMiddle; // a reel column, dark at the top and bottom edges
     // The whole backdrop's faint repeating motif, over the ramp.
     SceneryPainter wallpaper;
+    // The pattern on the reel frame's body, painted over one straight strip
+    // of it at a time (w x h, lengthwise along its longer side).
+    SceneryPainter trim;
     // The scenery standing at the left edge of a box `w` wide (a side of the
     // screen, about 320 points); the right side is its mirror image.
     SceneryPainter side;

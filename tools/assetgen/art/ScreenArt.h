@@ -6,8 +6,9 @@
 // filling the box its size function gives: points, == pixels at content
 // scale 1; scale cr to draw at a higher density. Nothing lands outside the
 // box, the context's state is left as it was, and the same call draws the
-// same pixels every time (also from several threads at once). Unknown theme
-// names draw nothing and have the size {0, 0}.
+// same pixels every time (also from several threads at once). Themes are the
+// machines' names ("GoldenDragon_v2" ... "LittleRidingHood"); an unknown
+// theme, variant or segment count draws nothing.
 #pragma once
 
 #include <cairo.h>
@@ -144,7 +145,8 @@ struct WheelGeometry {
 Size wheelDiscSize(int segments); // 640 x 640
 WheelGeometry wheelGeometry(int segments);
 void drawWheelDisc(cairo_t* cr, int segments);
-// 110 x 140: the fixed pointer, its tip at the bottom middle.
+// 110 x 140: the fixed pointer, its tip at the bottom middle; set it above
+// the disc's twelve o'clock with the tip on the rim's lights.
 Size wheelPointerSize();
 void drawWheelPointer(cairo_t* cr);
 // 180 x 180: the cap over the disc's middle, with a caption ("SPIN" on the

@@ -6,6 +6,7 @@
 //   lobby.png            a mock lobby: background, bars and the carousel,
 //                        with a locked and a downloading tile
 //   posters.png          the eight lobby posters
+//   frames.png           the eight reel frames round their reels
 //   loading.png          the loading art with a tip where the game puts it
 //   popups.png           panel, light bursts and every title
 //   bonus.png            card game, chests, wheels and the daily calendar
@@ -179,6 +180,17 @@ bool postersSheet(const std::filesystem::path& dir) {
     });
 }
 
+bool framesSheet(const std::filesystem::path& dir) {
+    const art::Size f = art::reelFrameSize();
+    const double scale = 0.6, pitchX = f.width * scale + 20, pitchY = f.height * scale + 20;
+    return sheet(dir / "frames.png", 2 * pitchX + 20, 4 * pitchY + 20, [&](cairo_t* cr) {
+        for (int i = 0; i < 8; ++i)
+            place(cr, f, 20 + pitchX * (i % 2) + f.width * scale / 2,
+                  20 + pitchY * (i / 2) + f.height * scale / 2, scale,
+                  [&](cairo_t* c) { reels(c, kThemes[i]); });
+    });
+}
+
 bool loadingSheet(const std::filesystem::path& dir) {
     const art::Size size = art::loadingArtSize();
     return sheet(dir / "loading.png", size.width, size.height, [&](cairo_t* cr) {
@@ -313,6 +325,7 @@ int main(int argc, char** argv) {
         ok = machineSheet(theme, dir) && ok;
     ok = lobbySheet(dir) && ok;
     ok = postersSheet(dir) && ok;
+    ok = framesSheet(dir) && ok;
     ok = loadingSheet(dir) && ok;
     ok = popupsSheet(dir) && ok;
     ok = bonusSheet(dir) && ok;

@@ -27,6 +27,23 @@ void canopy(cairo_t* cr, const Scenery&, double w, double h) {
     flat(cr, darken(kJungle, 0.5), 0.4);
 }
 
+// Wood grain running along the frame's planks.
+void grain(cairo_t* cr, const Scenery&, double w, double h) {
+    const bool across = w > h;
+    const double length = across ? w : h, thickness = across ? h : w;
+    for (int i = 0; i < 12; ++i) {
+        const double at = 3 + i * thickness / 12;
+        for (double t = 0; t <= length; t += 40) {
+            const double wobble = 1.5 * std::sin(t / 90 + i * 1.3);
+            if (across)
+                cairo_line_to(cr, t, at + wobble);
+            else
+                cairo_line_to(cr, at + wobble, t);
+        }
+        line(cr, darken(hex(0x6a3a14), 0.5), 1.2 + (i % 3) * 0.6, 0.5);
+    }
+}
+
 void vine(cairo_t* cr, double x, double len, double sway) {
     cairo_move_to(cr, x, -10);
     cairo_curve_to(cr, x + sway, len * 0.3, x - sway, len * 0.7, x + sway * 0.4, len);
@@ -51,9 +68,20 @@ void jungle(cairo_t* cr, const Scenery& s, double, double h) {
 } // namespace
 
 const Scenery& tarzanScenery() {
-    static const Scenery s{tarzanArt(),   "TARZAN",      hex(0x2a7a2a), hex(0x0a2a0c),
-                           hex(0xd8ff8a), hex(0x8a4e1e), hex(0xffe070), hex(0x102208),
-                           hex(0x2a5218), canopy,        jungle};
+    static const Scenery s{
+        .art = tarzanArt(),
+        .title = "TARZAN",
+        .skyTop = hex(0x2a7a2a),
+        .skyBottom = hex(0x0a2a0c),
+        .light = hex(0xd8ff8a),
+        .frame = hex(0x6a3a14),
+        .bulb = hex(0xffe070),
+        .reelEdge = hex(0x102208),
+        .reelMiddle = hex(0x2a5218),
+        .wallpaper = canopy,
+        .trim = grain,
+        .side = jungle,
+    };
     return s;
 }
 

@@ -166,8 +166,8 @@ WheelGeometry wheelGeometry(int segments) {
         return {0, 0, 0, 0};
     // Narrow segments keep their labels nearer the rim, where they are wider.
     if (segments > 16)
-        return {kRadius, 190, 160, 258};
-    return {kRadius, 170, 130, 242};
+        return {kRadius, 173, 146, 262};
+    return {kRadius, 160, 120, 246};
 }
 
 void drawWheelDisc(cairo_t* cr, int segments) {

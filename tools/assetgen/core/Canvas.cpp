@@ -46,4 +46,15 @@ PixelBox Canvas::opaqueBounds() {
     return {left, top, right - left + 1, bottom - top + 1};
 }
 
+Canvas Canvas::cropped(PixelBox box) const {
+    if (box.x < 0 || box.y < 0 || box.width < 1 || box.height < 1 || box.x + box.width > width_ ||
+        box.y + box.height > height_)
+        throw std::logic_error("crop box outside the canvas");
+    Canvas out(box.width, box.height);
+    cairo_set_source_surface(out.cr(), surface_.get(), -box.x, -box.y);
+    cairo_set_operator(out.cr(), CAIRO_OPERATOR_SOURCE);
+    cairo_paint(out.cr());
+    return out;
+}
+
 } // namespace ag

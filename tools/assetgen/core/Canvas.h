@@ -41,6 +41,9 @@ public:
     // width 0 when there is none.
     PixelBox opaqueBounds();
 
+    // A copy of the box's pixels (the box must lie within the canvas).
+    Canvas cropped(PixelBox box) const;
+
 private:
     SurfacePtr surface_;
     ContextPtr cr_;

@@ -5,56 +5,19 @@
 //                              on them
 //   btn_<icon>_up/_down.png    96 x 96 round gold-rimmed buttons: close, home,
 //                              plus, minus, info, options, store, double
-#include "tools/assetgen/core/Canvas.h"
 #include "tools/assetgen/core/Paint.h"
 #include "tools/assetgen/core/TextStyle.h"
 #include "tools/assetgen/core/Themes.h"
+#include "tools/assetgen/gen/ButtonArt.h"
 #include "tools/assetgen/gen/Generators.h"
 #include "tools/assetgen/gen/Palette.h"
 
 #include <cmath>
-#include <functional>
 #include <numbers>
 
 namespace ag {
 
 namespace {
-
-struct BodyColors {
-    Rgba top, mid, bottom, rim;
-};
-
-PatternPtr bodyGradient(const BodyColors& c, double y, double h, bool pressed) {
-    if (pressed)
-        return linearGradient(0, y, 0, y + h, {{0, c.bottom}, {0.6, c.mid}, {1, c.top.mix(c.mid, 0.4)}});
-    return linearGradient(0, y, 0, y + h, {{0, c.top}, {0.45, c.mid}, {1, c.bottom}});
-}
-
-Canvas drawPill(const BodyColors& c, bool pressed) {
-    constexpr int w = 240, h = 84;
-    Canvas canvas(w, h);
-    cairo_t* cr = canvas.cr();
-    const double x = 5, y = 4, bw = w - 10, bh = h - 11, r = 24;
-    softShadow(
-        cr, [&](cairo_t* k) { roundedRect(k, x, y, bw, bh, r); }, Rgba{0, 0, 0, 0.5}, 5, 0, 4);
-    roundedRect(cr, x, y, bw, bh, r);
-    auto rim = linearGradient(0, y, 0, y + bh,
-                              {{0, palette::kGoldLight}, {0.5, palette::kGold}, {1, Rgba::hex(0x8a4800)}});
-    fillPreserve(cr, rim);
-    cairo_set_line_width(cr, 2);
-    setSource(cr, Rgba::hex(0x3a1800));
-    cairo_stroke(cr);
-    const double in = 5, dy = pressed ? 2 : 0;
-    roundedRect(cr, x + in, y + in + dy, bw - 2 * in, bh - 2 * in - dy, r - in);
-    fillPreserve(cr, bodyGradient(c, y, bh, pressed));
-    cairo_set_line_width(cr, 1.5);
-    setSource(cr, c.rim);
-    cairo_stroke(cr);
-    gloss(cr, x + in + 3, y + in + dy + 1, bw - 2 * in - 6, bh - 2 * in - 2, r - in, pressed ? 0.2 : 0.55);
-    return canvas;
-}
-
-using IconFn = std::function<void(cairo_t*, double cx, double cy, double r)>;
 
 // Icons are white with a dark rim, drawn centred on (cx, cy) within radius r.
 void strokeIcon(cairo_t* cr, double width) {
@@ -167,57 +130,25 @@ void iconDouble(cairo_t* cr, double cx, double cy, double r) {
     paintTextCentered(cr, s, cx, cy, "x2");
 }
 
-Canvas drawRound(const BodyColors& c, bool pressed, const IconFn& icon) {
-    constexpr int size = 96;
-    Canvas canvas(size, size);
-    cairo_t* cr = canvas.cr();
-    const double cx = size / 2.0, cy = size / 2.0 - 2, r = size / 2.0 - 6;
-    softShadow(
-        cr, [&](cairo_t* k) { circle(k, cx, cy, r); }, Rgba{0, 0, 0, 0.5}, 5, 0, 3);
-    circle(cr, cx, cy, r);
-    auto rim = linearGradient(0, cy - r, 0, cy + r,
-                              {{0, palette::kGoldLight}, {0.5, palette::kGold}, {1, Rgba::hex(0x8a4800)}});
-    fillPreserve(cr, rim);
-    cairo_set_line_width(cr, 2);
-    setSource(cr, Rgba::hex(0x3a1800));
-    cairo_stroke(cr);
-    const double in = 6, dy = pressed ? 1.5 : 0;
-    circle(cr, cx, cy + dy, r - in);
-    fillPreserve(cr, bodyGradient(c, cy - r, 2 * r, pressed));
-    cairo_set_line_width(cr, 1.5);
-    setSource(cr, c.rim);
-    cairo_stroke(cr);
-    gloss(cr, cx - r + in, cy - r + in + dy, 2 * (r - in), 2 * (r - in), r - in, pressed ? 0.2 : 0.5);
-    icon(cr, cx, cy + dy, r - in);
-    return canvas;
-}
-
 } // namespace
 
 void generateButtons(AssetWriter& out) {
-    const BodyColors green{Rgba::hex(0x9cff6a), Rgba::hex(0x34c83a), Rgba::hex(0x0d6a16),
-                           Rgba::hex(0x064010)};
-    const BodyColors blue{Rgba::hex(0x9ee4ff), Rgba::hex(0x2a8cf0), Rgba::hex(0x0c3a9a), Rgba::hex(0x081e5a)};
-    const BodyColors orange{Rgba::hex(0xffe27a), Rgba::hex(0xff9a1a), Rgba::hex(0xc04a00),
-                            Rgba::hex(0x5a2000)};
-    const BodyColors red{Rgba::hex(0xff9a8a), Rgba::hex(0xf0302a), Rgba::hex(0x8a0a0a), Rgba::hex(0x4a0404)};
-    const BodyColors purple{Rgba::hex(0xe2a8ff), Rgba::hex(0x9a3ae0), Rgba::hex(0x4a0a8a),
-                            Rgba::hex(0x28044a)};
+    using namespace buttons;
     const std::pair<const char*, BodyColors> pills[] = {
-        {"green", green}, {"blue", blue}, {"orange", orange}, {"red", red}, {"purple", purple}};
+        {"green", kGreen}, {"blue", kBlue}, {"orange", kOrange}, {"red", kRed}, {"purple", kPurple}};
     const std::string dir = std::string(kBaseFolder) + "/";
     for (const auto& [name, colors] : pills) {
-        out.writePng(dir + "btn_" + name + "_up.png", drawPill(colors, false).surface());
-        out.writePng(dir + "btn_" + name + "_down.png", drawPill(colors, true).surface());
+        out.writePng(dir + "btn_" + name + "_up.png", drawPillButton(240, 84, colors, false).surface());
+        out.writePng(dir + "btn_" + name + "_down.png", drawPillButton(240, 84, colors, true).surface());
     }
     const std::tuple<const char*, BodyColors, IconFn> rounds[] = {
-        {"close", red, iconClose},    {"home", blue, iconHome},       {"plus", green, iconPlus},
-        {"minus", green, iconMinus},  {"info", purple, iconInfo},     {"options", blue, iconOptions},
-        {"store", orange, iconStore}, {"double", purple, iconDouble},
+        {"close", kRed, iconClose},    {"home", kBlue, iconHome},       {"plus", kGreen, iconPlus},
+        {"minus", kGreen, iconMinus},  {"info", kPurple, iconInfo},     {"options", kBlue, iconOptions},
+        {"store", kOrange, iconStore}, {"double", kPurple, iconDouble},
     };
     for (const auto& [name, colors, icon] : rounds) {
-        out.writePng(dir + "btn_" + name + "_up.png", drawRound(colors, false, icon).surface());
-        out.writePng(dir + "btn_" + name + "_down.png", drawRound(colors, true, icon).surface());
+        out.writePng(dir + "btn_" + name + "_up.png", drawRoundButton(96, colors, false, icon).surface());
+        out.writePng(dir + "btn_" + name + "_down.png", drawRoundButton(96, colors, true, icon).surface());
     }
 }
 

@@ -5,10 +5,15 @@ namespace ag {
 const std::vector<Generator>& generators() {
     // Slowest first, so a parallel run finishes sooner.
     static const std::vector<Generator> list = {
+        {"line-art", generateLineArt},
+        {"machine-screens", generateMachineScreens},
         {"symbols", generateSymbols},
         {"music", generateMusic},
-        {"sound-effects", generateSoundEffects},
         {"fonts", generateFonts},
+        {"sound-effects", generateSoundEffects},
+        {"popups", generatePopups},
+        {"bars", generateBars},
+        {"reel-effect", generateReelEffect},
         {"panels", generatePanels},
         {"light-bursts", generateLightBursts},
         {"buttons", generateButtons},
@@ -17,6 +22,14 @@ const std::vector<Generator>& generators() {
         {"char-maps", generateCharMaps},
         {"experience-bar", generateExperienceBar},
         {"particles", generateParticles},
+        {"lobby", generateLobby},
+        {"lobby-bar", generateLobbyBar},
+        {"loading-screen", generateLoadingScreen},
+        {"prize-wheels", generatePrizeWheels},
+        {"bonus-wheel-screen", generateBonusWheelScreen},
+        {"daily-bonus", generateDailyBonus},
+        {"card-game", generateCardGame},
+        {"chest-game", generateChestGame},
     };
     return list;
 }

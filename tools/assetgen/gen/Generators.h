@@ -29,5 +29,18 @@ void generateParticles(AssetWriter& out);
 void generateSymbols(AssetWriter& out);
 void generateSoundEffects(AssetWriter& out);
 void generateMusic(AssetWriter& out);
+void generateLobby(AssetWriter& out);
+void generateLobbyBar(AssetWriter& out);
+void generateLoadingScreen(AssetWriter& out);
+void generateCardGame(AssetWriter& out);
+void generateChestGame(AssetWriter& out);
+void generatePrizeWheels(AssetWriter& out);
+void generateBonusWheelScreen(AssetWriter& out);
+void generateDailyBonus(AssetWriter& out);
+void generateMachineScreens(AssetWriter& out);
+void generateBars(AssetWriter& out);
+void generateLineArt(AssetWriter& out);
+void generateReelEffect(AssetWriter& out);
+void generatePopups(AssetWriter& out);
 
 } // namespace ag

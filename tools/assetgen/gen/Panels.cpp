@@ -1,8 +1,9 @@
 // Panels the pop-ups are built on, for the 1370 x 768 pop-up space:
-//   panel_popup.png  900 x 600 glowing panel: gold frame, violet body, soft halo
+//   panel_popup.png  824 x 484 glowing panel (a 760 x 420 body and its glow)
 //   panel_title.png  640 x 130 ribbon banner for a title word
 //   panel_dark.png   560 x 200 translucent box for amounts and notes
 //   panel_glow.png   256 x 256 white radial glow, tinted and scaled by layouts
+#include "tools/assetgen/art/ScreenArt.h"
 #include "tools/assetgen/core/Canvas.h"
 #include "tools/assetgen/core/Paint.h"
 #include "tools/assetgen/core/Themes.h"
@@ -13,58 +14,11 @@ namespace ag {
 
 namespace {
 
-void goldFrame(cairo_t* cr, double x, double y, double w, double h, double r, double width) {
-    roundedRect(cr, x, y, w, h, r);
-    auto gold = linearGradient(
-        0, y, 0, y + h,
-        {{0, palette::kGoldLight}, {0.25, palette::kGold}, {0.6, Rgba::hex(0xc87000)}, {1, palette::kGold}});
-    fillPreserve(cr, gold);
-    cairo_set_line_width(cr, 3);
-    setSource(cr, Rgba::hex(0x3a1800));
-    cairo_stroke(cr);
-    roundedRect(cr, x + width, y + width, w - 2 * width, h - 2 * width, r - width);
-    setSource(cr, Rgba::hex(0x3a1800));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-}
-
+// The art library's glowing panel, with a 760 x 420 body inside its glow.
 Canvas drawPopupPanel() {
-    constexpr int w = 900, h = 600, halo = 36;
-    Canvas c(w, h);
-    cairo_t* cr = c.cr();
-    const double x = halo, y = halo, pw = w - 2 * halo, ph = h - 2 * halo, r = 40, frame = 16;
-    softShadow(
-        cr, [&](cairo_t* k) { roundedRect(k, x, y, pw, ph, r); }, Rgba::hex(0xffc030, 0.75), 28);
-    goldFrame(cr, x, y, pw, ph, r, frame);
-    const double ix = x + frame, iy = y + frame, iw = pw - 2 * frame, ih = ph - 2 * frame;
-    roundedRect(cr, ix, iy, iw, ih, r - frame);
-    auto body =
-        radialGradient(ix + iw / 2, iy + ih * 0.35, 20, iw * 0.7,
-                       {{0, Rgba::hex(0x8a3ad8)}, {0.55, Rgba::hex(0x4a1490)}, {1, Rgba::hex(0x1e0848)}});
-    fillPreserve(cr, body);
-    // Inner light along the top edge, darker lower rim: the panel reads as glass.
-    cairo_save(cr);
-    cairo_clip(cr);
-    auto sheen = linearGradient(0, iy, 0, iy + ih * 0.3, {{0, Rgba{1, 1, 1, 0.22}}, {1, Rgba{1, 1, 1, 0}}});
-    cairo_set_source(cr, sheen.get());
-    cairo_paint(cr);
-    cairo_restore(cr);
-    cairo_new_path(cr);
-    // Gems at the corners.
-    const double gx[] = {x + frame / 2, x + pw - frame / 2};
-    const double gy[] = {y + frame / 2, y + ph - frame / 2};
-    for (double px : gx) {
-        for (double py : gy) {
-            circle(cr, px, py, 15);
-            auto gem = radialGradient(
-                px - 4, py - 5, 1, 16,
-                {{0, Rgba::hex(0xffd0f0)}, {0.4, Rgba::hex(0xff2a8a)}, {1, Rgba::hex(0x70002a)}});
-            fillPreserve(cr, gem);
-            cairo_set_line_width(cr, 2.5);
-            setSource(cr, Rgba::hex(0x3a1800));
-            cairo_stroke(cr);
-        }
-    }
+    const double glow = art::kPanelGlow, w = 760 + 2 * glow, h = 420 + 2 * glow;
+    Canvas c(static_cast<int>(w), static_cast<int>(h));
+    art::drawPopupPanel(c.cr(), w, h);
     return c;
 }
 

@@ -113,22 +113,24 @@ ParticleEffect coinFall() {
 }
 
 ParticleEffect levelUp() {
+    // Started low behind the level-up panel: the stars shoot up past its top and
+    // rain down round its sides.
     ParticleEffect e;
     e.texture = "particle_star.png";
     e.additive = false;
-    e.maxParticles = 160;
+    e.maxParticles = 180;
     e.duration = 1.5;
-    e.emissionRate = 100;
-    e.lifespan = 1.6;
+    e.emissionRate = 110;
+    e.lifespan = 2.2;
     e.lifespanVariance = 0.4;
-    e.angleVariance = 65;
-    e.speed = 480;
-    e.speedVariance = 160;
-    e.gravityY = -520;
-    e.sourceVarianceX = 60;
-    e.startSize = 40;
+    e.angleVariance = 55;
+    e.speed = 720;
+    e.speedVariance = 180;
+    e.gravityY = -640;
+    e.sourceVarianceX = 250;
+    e.startSize = 44;
     e.startSizeVariance = 14;
-    e.finishSize = 14;
+    e.finishSize = 18;
     e.rotationStartVariance = 180;
     e.rotationEnd = 540;
     e.rotationEndVariance = 180;

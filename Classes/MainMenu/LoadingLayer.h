@@ -1,0 +1,61 @@
+#pragma once
+// LoadingLayer: the screen between the three top-level screens (lobby, machine, wheel scene). It shows
+// the loading artwork ("Loading", laid out for 1370 x 768 and scaled to cover the screen) with a random
+// tip for three seconds, then opens its target. GotoScene is the one way to change screens.
+//
+// Tips: the first ("Hold spin button...") four times in six, the others once in six each.
+
+#include "engine/core/Layer.h"
+
+#include <array>
+#include <string>
+
+namespace eng {
+class Label;
+class Scene;
+} // namespace eng
+
+class LoadingLayer : public eng::Layer {
+public:
+    // Targets; any value other than kMachine and kWheel opens the lobby.
+    static constexpr int kLobby = 1;
+    static constexpr int kMachine = 2;
+    static constexpr int kWheel = 3;
+
+    static constexpr float kShowSeconds = 3.0f;
+    static constexpr float kFadeSeconds = 0.4f;
+    static constexpr std::array<const char*, 3> kTips = {
+        "Tips: Hold spin button for auto play.",
+        "Tips: Spin for your hourly bonus on the main page!",
+        "Tips: Remember to collect daily bonus!",
+    };
+
+    // Replaces the running scene, through a 0.4 s fade through black, with a new loading screen for
+    // `target`.
+    static void GotoScene(int target);
+    // The loading screen's scene for `target` (the scene is named "LoadingLayer").
+    static eng::Scene* createScene(int target);
+
+    static LoadingLayer* create(int target) { return eng::createAutoreleased<LoadingLayer>(target); }
+    bool init(int target);
+    void onEnter() override;
+
+    // Opens the target, through a 0.4 s fade.
+    void showScene(float dt);
+
+    // The tip for a draw of the random source: r mod 6 = 0 to 3 gives tip 0, 4 tip 1, 5 tip 2.
+    static int tipIndexFor(unsigned draw);
+
+    int getTarget() const { return target_; }
+    int getTipIndex() const { return tipIndex_; }
+    // Null when the tip font cannot be read.
+    eng::Label* getTipLabel() const { return tipLabel_; }
+
+private:
+    // The target's screen; the lobby when the target's screen cannot be made.
+    eng::Scene* createTargetScene() const;
+
+    int target_ = kLobby;
+    int tipIndex_ = 0;
+    eng::Label* tipLabel_ = nullptr; // child
+};

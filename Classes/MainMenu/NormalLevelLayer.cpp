@@ -1,0 +1,130 @@
+#include "Classes/MainMenu/NormalLevelLayer.h"
+
+#include "Classes/Data/DataCenter.h"
+#include "engine/core/LayerColor.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/LabelAtlas.h"
+#include "engine/nodes/ProgressTimer.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr const char* kLevelFont = "level_font2.fnt";
+constexpr const char* kLockImage = "level_lock.png";
+constexpr const char* kRingImage = "download_jindu.png";
+constexpr const char* kPercentMap = "download_num.png";
+constexpr int kPercentGlyphWidth = 22;
+constexpr int kPercentGlyphHeight = 36;
+// The figures fill the ring: at the poster's scale the map's own size would be a few points high.
+constexpr float kPercentScale = 1.8f;
+// In the character map ':' is the cell after '9' and shows the percent sign.
+constexpr const char* kPercentSign = ":";
+
+template <class T> void show(T* node, bool visible) {
+    if (node) {
+        node->setVisible(visible);
+    }
+}
+
+} // namespace
+
+bool NormalLevelLayer::init(const char* theme) {
+    if (!Sprite::init() || !setTexture("lvl_" + std::string(theme) + ".png")) {
+        return false;
+    }
+    setName(theme);
+    setScale(kPosterScale);
+    const eng::Size size = getContentSize();
+
+    lock_ = eng::Sprite::create(kLockImage);
+    if (lock_) {
+        lock_->setPosition(size.width * 0.5f, size.height * 0.3f);
+        lock_->setVisible(false);
+        addChild(lock_);
+    }
+    // Over the lock, which a machine still to download shows darkened. The shade holds the ring and
+    // the figures, which must not take on its translucency (opacity multiplies down the tree), so the
+    // dark layer is its backdrop rather than the shade itself.
+    shade_ = eng::Node::create();
+    shade_->setContentSize(size);
+    shade_->addChild(eng::LayerColor::create({0, 0, 0, kShadeOpacity}, size.width, size.height), -1);
+    shade_->setVisible(false);
+    addChild(shade_);
+    // Over everything: "Download" and "Level 10" overlap the lock and must stay readable.
+    levelLabel_ = eng::Label::createWithBMFont(kLevelFont, "");
+    if (levelLabel_) {
+        levelLabel_->setPosition(size.width * 0.5f, size.height * 0.2f);
+        addChild(levelLabel_, 1);
+    }
+    return true;
+}
+
+void NormalLevelLayer::createProgress() {
+    progressMade_ = true;
+    const eng::Size size = getContentSize();
+    const eng::Vec2 centre(size.width / 2, size.height / 2);
+    if (eng::Sprite* ringPicture = eng::Sprite::create(kRingImage)) {
+        ring_ = eng::ProgressTimer::create(ringPicture);
+        ring_->setType(eng::ProgressTimer::Type::Radial);
+        ring_->setAnchorPoint({0.5f, 0.5f});
+        ring_->setPosition(centre);
+        shade_->addChild(ring_);
+    }
+    percentLabel_ = eng::LabelAtlas::create(std::string("0") + kPercentSign, kPercentMap, kPercentGlyphWidth,
+                                            kPercentGlyphHeight, '0');
+    if (percentLabel_) {
+        percentLabel_->setAnchorPoint({0.5f, 0.5f});
+        percentLabel_->setPosition(centre);
+        percentLabel_->setScale(kPercentScale);
+        percentLabel_->setVisible(false);
+        shade_->addChild(percentLabel_, 2);
+    }
+}
+
+void NormalLevelLayer::setLevelNum(int requiredLevel, bool unlocked) {
+    if (!progressMade_) {
+        createProgress();
+    }
+    const bool open = DataCenter::shared()->getLevel() + 1 >= requiredLevel || unlocked;
+    show(lock_, !open);
+    if (levelLabel_) {
+        levelLabel_->setString(open ? "" : "Level " + std::to_string(requiredLevel));
+    }
+    shade_->setVisible(false);
+}
+
+void NormalLevelLayer::showLevelNumBtn() {
+    shade_->setVisible(false);
+    show(percentLabel_, false);
+    show(levelLabel_, true);
+}
+
+void NormalLevelLayer::showLevelLockBtn() {
+    shade_->setVisible(false);
+    show(percentLabel_, false);
+    show(lock_, true);
+    show(levelLabel_, false);
+}
+
+void NormalLevelLayer::showDownloadNumBtn() {
+    shade_->setVisible(true);
+    if (levelLabel_) {
+        levelLabel_->setString("Download");
+        levelLabel_->setVisible(true);
+    }
+}
+
+void NormalLevelLayer::updateDownloadingStatus(float percent) {
+    if (ring_) {
+        ring_->setPercentage(percent);
+    }
+    if (percentLabel_) {
+        percentLabel_->setString(std::to_string(static_cast<int>(std::floor(percent))) + kPercentSign);
+    }
+}
+
+void NormalLevelLayer::showDownloadProgress(bool visible) {
+    show(ring_, visible);
+    show(percentLabel_, visible);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// RouletteTip: the bonus wheel screen's information pop-up (layout "RouletteTip"), which explains the
+// wheel's prizes. It covers the screen and takes every touch until its close button (tag 1, handler
+// "button") removes it. The pop-up open flag is set while it shows and goes back to what it was when
+// it closes, so the bonus wheel over the machine keeps the machine's buttons locked.
+
+#include "engine/core/Layer.h"
+#include "engine/core/RefPtr.h"
+#include "engine/layout/LayoutBindable.h"
+
+namespace eng {
+class EventListenerTouchOneByOne;
+}
+
+class RouletteTip : public eng::Layer, public eng::LayoutBindable {
+public:
+    static constexpr int kCloseTag = 1;
+
+    // Null when the layout cannot be read.
+    static RouletteTip* createLayer();
+
+    eng::MenuItem::Callback menuHandler(std::string_view selector) override;
+    void onLayoutLoaded(eng::Node* root) override;
+    void onEnter() override;
+    void onExit() override;
+
+    void buttonClicked(eng::Ref* sender);
+
+private:
+    bool popupWasOpen_ = false;
+    eng::RefPtr<eng::EventListenerTouchOneByOne> listener_;
+};

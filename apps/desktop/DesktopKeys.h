@@ -1,0 +1,35 @@
+#pragma once
+// DesktopKeys: the keyboard for desktop players. Space is a finger on the machine's spin button: down
+// presses it, up lifts it, so holding it for a second starts auto-spin as a finger does. Escape taps
+// the lobby (home) button of a machine screen. Elsewhere both keys do nothing.
+//
+// While alive it watches SDL's events as the window's driver pumps them, and queues its touches with
+// the director like any other input, on the main thread. One at a time.
+
+#include "engine/core/Geometry.h"
+
+#include <SDL.h>
+
+#include <optional>
+
+class DesktopKeys {
+public:
+    // Touch id of the keyboard's finger, apart from the mouse's, real fingers' and scripts'.
+    static constexpr int kTouchId = 2000;
+
+    DesktopKeys();
+    ~DesktopKeys();
+    DesktopKeys(const DesktopKeys&) = delete;
+    DesktopKeys& operator=(const DesktopKeys&) = delete;
+
+    // One key going down (repeat: held down, the system repeating it) or up.
+    void handleKey(SDL_Keycode key, bool down, bool repeat);
+
+private:
+    static int watch(void* self, SDL_Event* event);
+    void pressSpin();
+    void releaseSpin();
+    void tapHome();
+
+    std::optional<eng::Vec2> spinPress_; // where the Space finger is down
+};

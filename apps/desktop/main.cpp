@@ -1,0 +1,129 @@
+// slot: the game. Opens a window (or, with --headless, plays a script with no window at all), launches
+// GameApp and runs frames until the window closes or the script ends.
+
+#include "Classes/MainMenu/GameApp.h"
+#include "Classes/Platform/AdProvider.h"
+#include "Classes/Platform/DesktopAdProvider.h"
+#include "apps/desktop/DesktopKeys.h"
+#include "apps/desktop/GameState.h"
+#include "apps/desktop/Options.h"
+#include "engine/backends/CreateBackend.h"
+#include "engine/backends/sdl2/Screenshot.h"
+#include "engine/core/Director.h"
+#include "engine/files/FileUtils.h"
+#include "engine/platform/MainLoop.h"
+#include "engine/script/ScriptedSession.h"
+#include "engine/storage/UserDefault.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+// The assets this build drew (tools/assetgen), compiled in by the build.
+constexpr const char* kResourceRoot = SLOT_RESOURCE_ROOT;
+
+// A window needs a display; say so plainly instead of running a window nobody sees. (Without one SDL
+// falls back to its off-screen drivers; asking for one of them with SDL_VIDEODRIVER is fine.)
+bool hasDisplay() {
+    std::string problem;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        problem = SDL_GetError();
+    } else {
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+            problem = "no X11 or Wayland display is set";
+        }
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (!problem.empty()) {
+        std::fprintf(stderr,
+                     "slot: no display to open a window on (%s).\n"
+                     "      Without a display, play a scripted session: slot --headless --script FILE\n",
+                     problem.c_str());
+        return false;
+    }
+    return true;
+}
+
+// Where the player's data lives, made if missing; false (said why) when it cannot be.
+bool prepareDataFolder(const Options& options) {
+    eng::FileUtils& files = eng::FileUtils::getInstance();
+    if (!options.dataDir.empty()) {
+        std::error_code error;
+        const std::filesystem::path folder = std::filesystem::absolute(options.dataDir, error);
+        files.setWritablePath(folder.string());
+    }
+    if (!files.createDirectory(files.getWritablePath())) {
+        std::fprintf(stderr, "slot: cannot make the data folder %s\n", files.getWritablePath().c_str());
+        return false;
+    }
+    return true;
+}
+
+int run(const Options& options) {
+    eng::FileUtils::getInstance().setResourceRoot(kResourceRoot);
+    if (!prepareDataFolder(options)) {
+        return 1;
+    }
+    if (!options.headless && !hasDisplay()) {
+        return 1;
+    }
+    std::optional<eng::Script> script;
+    if (!options.script.empty() && !(script = eng::Script::load(options.script))) {
+        return 1; // the reason is in the log
+    }
+
+    GameSettings settings;
+    settings.contentUrl =
+        options.contentUrl.empty() ? "file://" + std::string(kResourceRoot) + "/packs/" : options.contentUrl;
+    settings.seed = options.seed;
+    GameApp app(settings);
+
+    std::unique_ptr<eng::Backend> backend =
+        eng::createBackend(options.headless ? eng::BackendKind::Headless : eng::BackendKind::Sdl2);
+    if (!backend) {
+        return 1;
+    }
+    installAdProvider(std::make_unique<DesktopAdProvider>());
+    std::optional<DesktopKeys> keys;
+    if (!options.headless) {
+        keys.emplace();
+    }
+    const eng::BackendConfig config{"Slot", options.window};
+    int status = 0;
+    if (script) {
+        eng::ScriptHooks hooks;
+        hooks.screenshot = [](const std::string& path) {
+            return eng::writeScreenshot(eng::Director::getInstance()->getDrawList(), path);
+        };
+        hooks.extendState = describeGame;
+        status = eng::runScriptedSession(*backend, app, config, *script, std::move(hooks), !options.headless);
+    } else {
+        status = eng::runMainLoop(*backend, app, config);
+    }
+    installAdProvider(nullptr);
+    eng::UserDefault::closeShared();
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const std::optional<Options> options =
+        OptionParser::parse(std::vector<std::string>(argv + 1, argv + argc), &error);
+    if (!options) {
+        std::fprintf(stderr, "slot: %s\n%s", error.c_str(), OptionParser::usage());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(OptionParser::usage(), stdout);
+        return 0;
+    }
+    return run(*options);
+}

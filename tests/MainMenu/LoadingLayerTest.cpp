@@ -1,0 +1,71 @@
+#include "Classes/MainMenu/LoadingLayer.h"
+#include "Classes/Rules/ScriptedSource.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/nodes/Label.h"
+#include "tests/MainMenu/LobbyTest.h"
+
+#include <gtest/gtest.h>
+
+namespace slot::test {
+namespace {
+
+class LoadingLayerTest : public LobbyTest {
+protected:
+    // Through the loading screen for `target`, to whatever it opens.
+    std::string screenAfterLoading(int target) {
+        LoadingLayer::GotoScene(target);
+        harness.advance(LoadingLayer::kFadeSeconds + LoadingLayer::kShowSeconds + LoadingLayer::kFadeSeconds +
+                        0.1);
+        EXPECT_FALSE(eng::Director::getInstance()->isInTransition());
+        return shownScene()->getName();
+    }
+};
+
+TEST(LoadingLayerTipTest, FirstTipFourTimesInSixOthersOnceEach) {
+    const struct {
+        unsigned draw;
+        int tip;
+    } cases[] = {
+        {0, 0}, {1, 0},  {2, 0},  {3, 0},           {4, 1},           {5, 2},
+        {6, 0}, {10, 1}, {11, 2}, {4294967292u, 0}, {4294967295u, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LoadingLayer::tipIndexFor(c.draw), c.tip) << c.draw;
+    }
+}
+
+TEST_F(LoadingLayerTest, ShowsTheDrawnTipUnderTheArtworkThatCoversTheScreen) {
+    rnd::ScriptedSource draws{11};
+    rnd::ScopedSource scoped(draws);
+    LoadingLayer* loading = LoadingLayer::create(LoadingLayer::kLobby);
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(draws.played(), 1u);
+
+    ASSERT_NE(loading->getTipLabel(), nullptr);
+    EXPECT_EQ(loading->getTipIndex(), 2);
+    EXPECT_EQ(loading->getTipLabel()->getString(), "Tips: Remember to collect daily bonus!");
+    EXPECT_EQ(loading->getTipLabel()->getPosition(), eng::Vec2(568, 192));
+    EXPECT_FLOAT_EQ(loading->getTipLabel()->getScale(), 0.4f);
+
+    // The 1370 x 768 artwork, scaled by the larger ratio so it covers 1136 x 640, centred.
+    eng::Node* artwork = loading->getChildren().front();
+    EXPECT_FLOAT_EQ(artwork->getScale(), 640.0f / 768);
+    EXPECT_EQ(artwork->getPosition(), eng::Vec2(568, 320));
+    const eng::Rect shown = artwork->getBoundingBox();
+    EXPECT_LE(shown.minX(), 0);
+    EXPECT_GE(shown.maxX(), 1136);
+    EXPECT_NEAR(shown.minY(), 0, 0.01);
+    EXPECT_NEAR(shown.maxY(), 640, 0.01);
+}
+
+TEST_F(LoadingLayerTest, EveryTargetButTheMachineAndTheWheelOpensTheLobby) {
+    for (int target : {0, LoadingLayer::kLobby, 7}) {
+        EXPECT_EQ(screenAfterLoading(target), "MainMenuScene") << target;
+    }
+    // The wheel scene comes with a later screen; until then the loading screen falls back to the lobby.
+    EXPECT_EQ(screenAfterLoading(LoadingLayer::kWheel), "MainMenuScene");
+}
+
+} // namespace
+} // namespace slot::test

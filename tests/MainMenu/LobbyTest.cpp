@@ -1,0 +1,74 @@
+#include "tests/MainMenu/LobbyTest.h"
+
+#include "Classes/MainMenu/GameApp.h"
+#include "Classes/MainMenu/MainMenuScene.h"
+#include "Classes/MainMenu/MainMenuSceneFixLayer.h"
+#include "Classes/MainMenu/MainMenuSceneScrollLayer.h"
+#include "Classes/Platform/AudioManager.h"
+#include "Classes/Platform/ChartboostX.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TransitionFade.h"
+#include "engine/files/FileUtils.h"
+#include "engine/storage/UserDefault.h"
+
+namespace slot::test {
+
+LobbyTest::LobbyTest(eng::Size windowPixels) : harness(windowPixels) {
+    dataDir = harness.makeTempDir();
+    eng::FileUtils& files = eng::FileUtils::getInstance();
+    files.setResourceRoot(EngineHarness::assetDir());
+    files.setWritablePath(dataDir);
+    std::vector<std::string> paths;
+    for (const GFXSet& set : GameApp::resourceSets()) {
+        paths.push_back(set.directory);
+    }
+    files.setSearchPaths(paths);
+    DataCenter::purgeShared();
+    eng::UserDefault::openShared(dataDir + std::string(eng::UserDefault::kFileName));
+    AudioManager::getInstance()->reset();
+    ads = static_cast<RecordingAdProvider*>(installAdProvider(std::make_unique<RecordingAdProvider>()));
+    g_rSaveOffX = 0;
+    g_isRewardReady = -1;
+    // The lobby says which pop-ups do not exist yet; those lines are expected.
+    harness.log().silence("not available yet");
+}
+
+LobbyTest::~LobbyTest() {
+    eng::Director::getInstance()->reset();
+    DataCenter::purgeShared();
+    ChartboostX::purgeChartboostX();
+    installAdProvider(nullptr);
+}
+
+MainMenuScene* LobbyTest::openLobby() {
+    eng::Scene* scene = MainMenuScene::createScene();
+    lobby_ = dynamic_cast<MainMenuScene*>(scene->getChildren().front());
+    harness.runScene(scene);
+    EXPECT_NE(lobby_->getCarousel(), nullptr);
+    EXPECT_NE(lobby_->getBar(), nullptr);
+    return lobby_;
+}
+
+void LobbyTest::leaveLobby() {
+    harness.runScene();
+    lobby_ = nullptr;
+}
+
+MainMenuSceneScrollLayer& LobbyTest::carousel() {
+    return *lobby_->getCarousel();
+}
+
+MainMenuSceneFixLayer& LobbyTest::bar() {
+    return *lobby_->getBar();
+}
+
+eng::Scene* LobbyTest::shownScene() {
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    if (auto* transition = dynamic_cast<eng::TransitionScene*>(scene)) {
+        return transition->getInScene();
+    }
+    return scene;
+}
+
+} // namespace slot::test

@@ -1,0 +1,274 @@
+#include "Classes/MainMenu/MainMenuSceneFixLayer.h"
+#include "Classes/Data/NotificationNames.h"
+#include "Classes/Data/NotificationPayload.h"
+#include "Classes/Data/StoreKeys.h"
+#include "Classes/Game/ProgressBar.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/layout/TimelinePlayer.h"
+#include "engine/nodes/Label.h"
+#include "engine/storage/UserDefault.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItem.h"
+#include "tests/MainMenu/LobbyTest.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace slot::test {
+namespace {
+
+class MainMenuSceneFixLayerTest : public LobbyTest {
+protected:
+    explicit MainMenuSceneFixLayerTest(eng::Size windowPixels = {1136, 640}) : LobbyTest(windowPixels) {}
+    eng::Vec2 hourlyButton() { return EngineHarness::centreOf(bar().getHourlyButton()); }
+    int logged(const std::string& text) { return harness.log().count(eng::LogLevel::Info, text); }
+    // The bar's button with the tag, found in the layout's menus.
+    eng::MenuItem* buttonWithTag(int tag) {
+        eng::MenuItem* found = nullptr;
+        std::function<void(eng::Node*)> search = [&](eng::Node* node) {
+            for (eng::Node* child : node->getChildren()) {
+                if (auto* item = dynamic_cast<eng::MenuItem*>(child); item && item->getTag() == tag) {
+                    found = item;
+                }
+                search(child);
+            }
+        };
+        search(&bar());
+        return found;
+    }
+    bool shows(eng::Node* node) { return node && node->isVisible(); }
+    // Today's daily bonus taken, so entering the lobby opens no daily bonus.
+    void dailyBonusTakenToday() { record().setDailyTime(kNow - 60); }
+};
+
+TEST_F(MainMenuSceneFixLayerTest, CountersShowTheRecordAndTheBarsFitTheScreenWidth) {
+    record().coins = 1234567;
+    record().gems = 42;
+    record().setLevel(6);
+    openLobby();
+    EXPECT_EQ(bar().getCoinLabel()->getString(), "1,234,567");
+    EXPECT_EQ(bar().getGemLabel()->getString(), "42");
+    EXPECT_EQ(bar().getLevelLabel()->getString(), "7");
+    EXPECT_FLOAT_EQ(bar().getUiRatio(), 1370.0f / 1136);
+    ASSERT_NE(bar().getExperienceBar(), nullptr);
+    EXPECT_EQ(bar().getExperienceBar()->getPosition(), eng::Vec2(-12, -22));
+    EXPECT_FLOAT_EQ(bar().getExperienceBar()->getScaleX(), 0.75f);
+    EXPECT_EQ(g_isRewardReady, 0);
+
+    // The top group is scaled to the width, its top at the screen's top.
+    const eng::Rect top = bar().getCoinLabel()->getParent()->getParent()->getBoundingBox();
+    EXPECT_NEAR(top.size.width, 1136, 0.5);
+    EXPECT_NEAR(top.maxY(), 640, 0.01);
+
+    leaveLobby();
+    EXPECT_EQ(g_isRewardReady, -1);
+}
+
+class MainMenuSceneFixLayerOnATabletTest : public MainMenuSceneFixLayerTest {
+protected:
+    MainMenuSceneFixLayerOnATabletTest() : MainMenuSceneFixLayerTest({2048, 1536}) {}
+};
+
+TEST_F(MainMenuSceneFixLayerOnATabletTest, TheTopBarStaysOnTheScreen) {
+    openLobby();
+    const eng::Rect top = bar().getCoinLabel()->getParent()->getParent()->getBoundingBox();
+    EXPECT_NEAR(top.size.width, 640.0f * 4 / 3, 0.5);
+    EXPECT_NEAR(top.maxY(), 640, 0.01) << "the counters are not cut off at the top";
+}
+
+TEST_F(MainMenuSceneFixLayerTest, HourlyCountdownRunsToTheHourAndThenOffersTheBonus) {
+    dailyBonusTakenToday();
+    record().setHourlyTime(kNow - 3599);
+    openLobby();
+    EXPECT_FALSE(bar().isHourlyReady());
+    EXPECT_EQ(bar().getCountdownLabel()->getString(), "00:00:01");
+    EXPECT_TRUE(shows(bar().getCountdownLabel()));
+    EXPECT_TRUE(shows(bar().getNotReadyCaption()));
+    EXPECT_FALSE(shows(bar().getReadyCaption()));
+    EXPECT_FALSE(shows(bar().getCollectCaption()));
+
+    // The running countdown turns only once more than an hour has passed.
+    clock->advance(1);
+    harness.advance(1);
+    EXPECT_FALSE(bar().isHourlyReady());
+    EXPECT_EQ(bar().getCountdownLabel()->getString(), "00:00:00");
+    clock->advance(1);
+    harness.advance(1);
+    EXPECT_TRUE(bar().isHourlyReady());
+    EXPECT_TRUE(shows(bar().getReadyCaption()));
+    EXPECT_TRUE(shows(bar().getCollectCaption()));
+    EXPECT_FALSE(shows(bar().getCountdownLabel()));
+    harness.advance(0.3);
+    EXPECT_NE(bar().getFallingCoinsHolder()->getChildByTag(MainMenuSceneFixLayer::kFallingCoinsTag), nullptr);
+
+    // On entry, exactly an hour is enough.
+    leaveLobby();
+    record().setHourlyTime(kNow + 2 - 3600);
+    openLobby();
+    EXPECT_TRUE(bar().isHourlyReady());
+}
+
+TEST_F(MainMenuSceneFixLayerTest, CollectingStampsTheTimeAtOnceAndPaysWhenTheCoinsHaveFlown) {
+    dailyBonusTakenToday();
+    openLobby(); // a fresh install: the bonus is ready
+    ASSERT_TRUE(bar().isHourlyReady());
+    const std::int64_t coins = record().coins;
+
+    harness.tap(hourlyButton());
+    EXPECT_EQ(record().getHourlyTime(), kNow);
+    EXPECT_EQ(eng::UserDefault::shared().getDouble(storekey::kHourlyTime), static_cast<double>(kNow));
+    EXPECT_EQ(record().coins, coins) << "not before the flight ends";
+    EXPECT_TRUE(bar().isCollecting());
+    EXPECT_TRUE(shows(bar().getCoinFlight()));
+    EXPECT_EQ(bar().getCountdownLabel()->getString(), "01:00:00");
+    EXPECT_EQ(harness.audio().playedEffects().back(), "music_windiamond.mp3");
+
+    eng::TimelinePlayer* timelines = eng::TimelinePlayer::of(&bar());
+    ASSERT_NE(timelines, nullptr);
+    EXPECT_EQ(timelines->getRunningName(), "coin_move");
+    while (bar().isCollecting()) {
+        harness.step();
+    }
+    EXPECT_EQ(record().coins, coins + 30000);
+    EXPECT_EQ(eng::UserDefault::shared().getDouble(storekey::kCoins), static_cast<double>(coins + 30000));
+    EXPECT_FALSE(shows(bar().getCoinFlight()));
+    EXPECT_EQ(bar().getCoinLabel()->getString(), "100,030,000");
+    EXPECT_NE(bar().getChildByTag(MainMenuSceneFixLayer::kCoinParticleTag), nullptr);
+
+    // The countdown is on again: another tap is swallowed and pays nothing.
+    const int effects = static_cast<int>(harness.audio().playedEffects().size());
+    harness.tap(hourlyButton());
+    harness.advance(2);
+    EXPECT_EQ(record().coins, coins + 30000);
+    EXPECT_EQ(static_cast<int>(harness.audio().playedEffects().size()), effects)
+        << "the swallowed touch reached no tile either";
+}
+
+TEST_F(MainMenuSceneFixLayerTest, LeavingTheLobbyWhileTheCoinsFlyStillPaysThem) {
+    dailyBonusTakenToday();
+    openLobby();
+    const std::int64_t coins = record().coins;
+    harness.tap(hourlyButton());
+    harness.step(5);
+    ASSERT_TRUE(bar().isCollecting());
+    leaveLobby();
+    EXPECT_EQ(record().coins, coins + 30000);
+    EXPECT_EQ(eng::UserDefault::shared().getDouble(storekey::kCoins), static_cast<double>(coins + 30000));
+}
+
+TEST_F(MainMenuSceneFixLayerTest, EnteringOpensTheDailyBonusOnceADayAndTheSaleOfferOtherwise) {
+    const struct {
+        const char* when;
+        std::int64_t dailyTime; // 0: never collected
+        int contDayBefore;
+        bool daily;
+        int contDayAfter;
+    } cases[] = {
+        {"fresh install", 0, 0, true, 0},
+        {"collected yesterday", kNow - kDay, 3, true, 4},
+        {"collected two days ago", kNow - 2 * kDay, 3, true, 0},
+        {"collected today", kNow - 60, 3, false, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        harness.log().clear();
+        record().setDailyTime(c.dailyTime);
+        record().addContinueDay(0);
+        record().addContinueDay(c.contDayBefore);
+        openLobby();
+        harness.advance(0.5);
+        EXPECT_EQ(logged("DailyBonusLayer not available yet"), c.daily ? 1 : 0);
+        EXPECT_EQ(logged("SaleFirstPurchase not available yet"), c.daily ? 0 : 1);
+        EXPECT_EQ(record().getContinueDay(), c.contDayAfter);
+        leaveLobby();
+    }
+}
+
+TEST_F(MainMenuSceneFixLayerTest, ARewardedVideoOfferWaitsUntilAVideoIsCached) {
+    dailyBonusTakenToday();
+    openLobby();
+    notify::post(notify::kShowRewardVideo, 1);
+    EXPECT_EQ(g_isRewardReady, 1) << "no video yet: the offer stays pending";
+    EXPECT_EQ(logged("RewardVideoLayer not available yet"), 0);
+
+    ads->setHasRewardedVideo(true);
+    notify::post(notify::kShowRewardVideo);
+    EXPECT_EQ(g_isRewardReady, 0);
+    EXPECT_EQ(logged("RewardVideoLayer not available yet"), 1);
+    notify::post(notify::kShowRewardVideo);
+    EXPECT_EQ(logged("RewardVideoLayer not available yet"), 1) << "once";
+
+    const std::int64_t coins = record().coins;
+    notify::post(notify::kFinishRewardVideo);
+    EXPECT_EQ(record().coins, coins + 10000);
+    EXPECT_EQ(eng::UserDefault::shared().getDouble(storekey::kCoins), static_cast<double>(coins + 10000));
+}
+
+TEST_F(MainMenuSceneFixLayerTest, ButtonsClickAndOpenTheirPopupsUnlessOneIsOpen) {
+    dailyBonusTakenToday();
+    openLobby();
+    harness.advance(0.5);
+    harness.log().clear();
+    const struct {
+        int tag;
+        const char* opens;
+    } buttons[] = {
+        {MainMenuSceneFixLayer::kStoreButton, "CoinStoreLayer"},
+        {MainMenuSceneFixLayer::kOptionsButton, "OptionsLayer"},
+        {MainMenuSceneFixLayer::kFacebookButton, "GameUI::fbLogin"},
+        {MainMenuSceneFixLayer::kWheelButton, "MultipRotaryLayer"},
+        {MainMenuSceneFixLayer::kSaleButton, "SaleFirstPurchase"},
+    };
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.opens);
+        eng::MenuItem* item = buttonWithTag(b.tag);
+        ASSERT_NE(item, nullptr);
+        harness.audio().clear();
+        harness.tapNode(item);
+        EXPECT_EQ(harness.audio().playedEffects(), std::vector<std::string>{"sound_slots_click.mp3"});
+        EXPECT_EQ(logged(std::string(b.opens) + " not available yet"), 1);
+
+        record().popupOpen = true;
+        harness.audio().clear();
+        harness.tapNode(item);
+        EXPECT_TRUE(harness.audio().playedEffects().empty());
+        EXPECT_EQ(logged(std::string(b.opens) + " not available yet"), 1);
+        record().popupOpen = false;
+    }
+}
+
+TEST_F(MainMenuSceneFixLayerTest, TheFacebookButtonInvitesOnceLoggedIn) {
+    dailyBonusTakenToday();
+    openLobby();
+    eng::MenuItemImage* facebook = bar().getFacebookButton();
+    ASSERT_NE(facebook, nullptr);
+    const auto shownImage = [facebook] {
+        return dynamic_cast<eng::Sprite*>(facebook->getNormalImage())->getTexture();
+    };
+    eng::Texture2D* login = shownImage();
+    eng::UserDefault::shared().setInteger(storekey::kFbLogin, 2);
+    notify::post(notify::kUpdateFb);
+    EXPECT_NE(shownImage(), login);
+    harness.log().clear();
+    harness.tapNode(facebook);
+    EXPECT_EQ(logged("GameUI::fbLogin not available yet"), 0) << "already logged in";
+}
+
+TEST_F(MainMenuSceneFixLayerTest, ThePiggyButtonHidesOnceThePiggyBankIsBought) {
+    dailyBonusTakenToday();
+    openLobby();
+    ASSERT_NE(bar().getPiggyButton(), nullptr);
+    EXPECT_TRUE(bar().getPiggyButton()->isVisible());
+    EXPECT_EQ(bar().getPiggyButton()->getPosition(), eng::Vec2(50, 540));
+    harness.tapNode(bar().getPiggyButton());
+    EXPECT_EQ(logged("PiggyBank not available yet"), 1);
+
+    eng::UserDefault::shared().setBool(storekey::kPiggyBank, true);
+    notify::post(notify::kUpdateCoinDiamondEffect);
+    EXPECT_FALSE(bar().getPiggyButton()->isVisible());
+}
+
+} // namespace
+} // namespace slot::test

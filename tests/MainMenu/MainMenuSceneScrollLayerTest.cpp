@@ -1,0 +1,267 @@
+#include "Classes/MainMenu/MainMenuSceneScrollLayer.h"
+#include "Classes/Data/NotificationNames.h"
+#include "Classes/MainMenu/LoadingLayer.h"
+#include "Classes/MainMenu/NormalLevelLayer.h"
+#include "engine/core/Director.h"
+#include "engine/core/LayerColor.h"
+#include "engine/core/Scene.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/LabelAtlas.h"
+#include "engine/nodes/ProgressTimer.h"
+#include "engine/script/SceneQuery.h"
+#include "tests/MainMenu/LobbyTest.h"
+#include "tests/support/NotificationSpy.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace slot::test {
+namespace {
+
+constexpr int kGoldenDragon = 0;
+constexpr int kCircus = 3;
+constexpr int kMeow = 4;
+
+class MainMenuSceneScrollLayerTest : public LobbyTest {
+protected:
+    std::array<float, MainMenuSceneScrollLayer::kSlotCount> slotXs() {
+        std::array<float, MainMenuSceneScrollLayer::kSlotCount> xs{};
+        for (int k = 1; k <= MainMenuSceneScrollLayer::kSlotCount; ++k) {
+            xs[static_cast<size_t>(k - 1)] = carousel().getSlot(k)->getPositionX();
+        }
+        return xs;
+    }
+    float slot1X() { return carousel().getSlot(1)->getPositionX(); }
+    // Where slot k sits on the screen (the carousel is at the origin).
+    eng::Vec2 slotPoint(int k) { return carousel().getSlot(k)->getPosition(); }
+    int clicks() {
+        const std::vector<std::string> played = harness.audio().playedEffects();
+        return static_cast<int>(std::count(played.begin(), played.end(), "sound_slots_click.mp3"));
+    }
+    // The finger goes down at `from`, moves by each step in turn (one frame each) and lifts.
+    void swipe(eng::Vec2 from, const std::vector<float>& steps) {
+        harness.press(from);
+        for (float dx : steps) {
+            from.x += dx;
+            harness.move(from);
+        }
+        harness.release(from);
+    }
+};
+
+TEST_F(MainMenuSceneScrollLayerTest, TilesSitInTheirSlotsAndShrinkTowardsTheEdges) {
+    openLobby();
+    const float spacing = carousel().getSpacing();
+    EXPECT_GT(spacing, 0);
+    for (int theme = 0; theme < 8; ++theme) {
+        NormalLevelLayer* tile = carousel().getTile(theme);
+        ASSERT_NE(tile, nullptr) << theme;
+        EXPECT_EQ(tile->getParent(), carousel().getSlot(theme + 1));
+        EXPECT_EQ(tile->getTag(), MainMenuSceneScrollLayer::kTileTag);
+        EXPECT_EQ(tile->getAnchorPoint(), eng::Vec2(0.5f, 0.2f));
+        EXPECT_FLOAT_EQ(tile->getScale(), 0.65f);
+    }
+    const struct {
+        float x;
+        float scale;
+    } scales[] = {{0, 0.6f}, {284, 0.7f}, {568, 0.8f}, {852, 0.7f}, {1136, 0.6f}};
+    for (const auto& s : scales) {
+        EXPECT_NEAR(carousel().getScaleOfMachine(s.x), s.scale, 1e-6) << s.x;
+    }
+    harness.step();
+    for (int k = 1; k <= 8; ++k) {
+        eng::Node* slot = carousel().getSlot(k);
+        EXPECT_FLOAT_EQ(slot->getScale(), carousel().getScaleOfMachine(slot->getPositionX())) << k;
+    }
+}
+
+TEST_F(MainMenuSceneScrollLayerTest, AReleasedCarouselSlowsByOneAFrameAndStopsBelowTwo) {
+    openLobby();
+    const eng::Vec2 start = slotPoint(2);
+    const float before = slot1X();
+    harness.press(start);
+    harness.move(start + eng::Vec2(11, 0));
+    EXPECT_TRUE(carousel().isDragging());
+    EXPECT_FLOAT_EQ(slot1X() - before, 11) << "a move of more than 10 points drags the carousel by it";
+    harness.release(start + eng::Vec2(11, 0));
+    std::vector<float> glide{slot1X() - before - 11};
+    for (int frame = 0; frame < 11; ++frame) {
+        const float x = slot1X();
+        harness.step();
+        glide.push_back(slot1X() - x);
+    }
+    EXPECT_EQ(glide, (std::vector<float>{10, 9, 8, 7, 6, 5, 4, 3, 2, 0, 0, 0}))
+        << "velocity 5 goes 4, 3, 2, then stops: 2 stays 2, and 2 - 1 = 1 becomes 0";
+    EXPECT_EQ(carousel().getVelocity(), 0);
+}
+
+TEST_F(MainMenuSceneScrollLayerTest, AFastFlickIsCappedAtASixthOfTheSpacingAFrame) {
+    openLobby();
+    const float limit = carousel().getSpacing() / 6;
+    const float before = slot1X();
+    swipe(slotPoint(3), {-200});
+    EXPECT_FLOAT_EQ(carousel().getVelocity(), -(limit - 1)) << "one frame of glide after the lift";
+    EXPECT_FLOAT_EQ(slot1X() - before, -limit - (limit - 1));
+}
+
+TEST_F(MainMenuSceneScrollLayerTest, ATapOpensAMachineButADragNeverDoes) {
+    record().setThemeName("Richbaby");
+    openLobby();
+    harness.step();
+    const eng::Vec2 goldenDragon = slotPoint(kGoldenDragon + 1);
+
+    swipe(goldenDragon, {15});
+    harness.advance(1);
+    EXPECT_EQ(clicks(), 0) << "a swipe of more than 10 points in one move is a drag";
+    EXPECT_EQ(shownScene()->getName(), "MainMenuScene");
+
+    // Slow fingers: every move stays within 10 points, so the carousel stays put and the lift is a tap.
+    const eng::Vec2 tile = slotPoint(kGoldenDragon + 1);
+    const float x = slot1X();
+    swipe(tile, {6, 6, -8});
+    EXPECT_FLOAT_EQ(slot1X(), x);
+    EXPECT_EQ(clicks(), 1);
+    EXPECT_EQ(record().selectedThemeIndex, kGoldenDragon);
+    EXPECT_EQ(record().getThemeName(), "GoldenDragon_v2");
+    harness.step();
+    eng::Scene* next = shownScene();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->getName(), "LoadingLayer");
+    auto* loading = dynamic_cast<LoadingLayer*>(next->getChildren().front());
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(loading->getTarget(), LoadingLayer::kMachine);
+}
+
+TEST_F(MainMenuSceneScrollLayerTest, TheWholePosterAsShownTakesTheTap) {
+    openLobby();
+    harness.step();
+    const eng::Rect poster = eng::worldRectOf(*carousel().getTile(kGoldenDragon + 1));
+    harness.tap({poster.midX(), poster.minY() - 20});
+    EXPECT_EQ(clicks(), 0) << "below the poster is no tile";
+    // Just inside the top, where the machine's name is.
+    harness.tap({poster.midX(), poster.maxY() - 4});
+    EXPECT_EQ(record().selectedThemeIndex, kGoldenDragon + 1);
+    EXPECT_EQ(clicks(), 1);
+}
+
+TEST_F(MainMenuSceneScrollLayerTest, TouchesAreIgnoredWhileAPopupIsOpen) {
+    openLobby();
+    record().popupOpen = true;
+    const float x = slot1X();
+    swipe(slotPoint(2), {40});
+    harness.tap(slotPoint(1));
+    harness.advance(0.5);
+    EXPECT_FLOAT_EQ(slot1X(), x);
+    EXPECT_EQ(clicks(), 0);
+}
+
+TEST_F(MainMenuSceneScrollLayerTest, SlotsWrapAroundAndTheScrollSurvivesLeavingTheLobby) {
+    openLobby();
+    const float total = carousel().getSpacing() * MainMenuSceneScrollLayer::kSlotCount;
+    // Drag left until slot 1 has passed the left edge and wrapped to the far end.
+    const float startX = slot1X();
+    eng::Vec2 finger(900, 300);
+    harness.press(finger);
+    for (int i = 0; i < 20 && slot1X() <= startX; ++i) {
+        finger.x -= 30;
+        harness.move(finger);
+    }
+    harness.release(finger);
+    harness.advance(1);
+    EXPECT_GT(slot1X(), total / 2) << "slot 1 went off the left edge and came round to the right";
+    const std::array<float, 8> before = slotXs();
+    for (float x : before) {
+        EXPECT_GE(x, 0);
+        EXPECT_LE(x, total);
+    }
+    const float savedOffset = g_rSaveOffX;
+
+    leaveLobby();
+    openLobby();
+    EXPECT_FLOAT_EQ(g_rSaveOffX, savedOffset);
+    const std::array<float, 8> after = slotXs();
+    for (size_t i = 0; i < after.size(); ++i) {
+        EXPECT_NEAR(after[i], before[i], 0.01) << "slot " << i + 1;
+    }
+    // And the tap rectangles follow the slots.
+    harness.step();
+    const eng::Rect shown = eng::worldRectOf(*carousel().getTile(0));
+    EXPECT_NEAR(carousel().getTapRect(0).minX(), shown.minX(), 0.01);
+    EXPECT_NEAR(carousel().getTapRect(0).maxY(), shown.maxY(), 0.01);
+}
+
+TEST_F(MainMenuSceneScrollLayerTest, TileStatesOfPlayableLockedAndDownloadingMachines) {
+    record().setLevelDownload(kCircus, DataCenter::kDownloaded); // needs level 10; the player is on 1
+    record().setLevelDownload(kMeow, DataCenter::kDownloading);
+    openLobby();
+
+    NormalLevelLayer& playable = *carousel().getTile(kGoldenDragon);
+    EXPECT_FALSE(playable.getLock()->isVisible());
+    EXPECT_EQ(playable.getLevelLabel()->getString(), "");
+    EXPECT_FALSE(playable.getShade()->isVisible());
+
+    NormalLevelLayer& locked = *carousel().getTile(kCircus);
+    NormalLevelLayer& downloading = *carousel().getTile(kMeow);
+    // The refresh every 2 s flips between the required level and the lock.
+    std::vector<std::pair<bool, bool>> lockedLooks; // (level label shown, lock shown)
+    for (int refresh = 0; refresh < 3; ++refresh) {
+        harness.advance(MainMenuSceneScrollLayer::kRefreshSeconds);
+        EXPECT_EQ(locked.getLevelLabel()->getString(), "Level 10");
+        EXPECT_FALSE(locked.getShade()->isVisible());
+        EXPECT_FALSE(locked.getProgressRing()->isVisible());
+        lockedLooks.emplace_back(locked.getLevelLabel()->isVisible(), locked.getLock()->isVisible());
+
+        EXPECT_TRUE(downloading.getShade()->isVisible());
+        EXPECT_EQ(downloading.getLevelLabel()->getString(), "Download");
+        EXPECT_TRUE(downloading.getProgressRing()->isVisible());
+        EXPECT_TRUE(downloading.getPercentLabel()->isVisible());
+    }
+    EXPECT_EQ(lockedLooks, (std::vector<std::pair<bool, bool>>{{false, true}, {true, true}, {false, true}}));
+
+    // Reaching the machine's level opens it at the next refresh.
+    record().setLevel(9);
+    harness.advance(MainMenuSceneScrollLayer::kRefreshSeconds);
+    EXPECT_FALSE(locked.getLock()->isVisible());
+    EXPECT_EQ(locked.getLevelLabel()->getString(), "");
+
+    downloading.updateDownloadingStatus(42.7f);
+    EXPECT_EQ(downloading.getPercentLabel()->getString(), "42:");
+    EXPECT_FLOAT_EQ(downloading.getProgressRing()->getPercentage(), 42.7f);
+}
+
+TEST_F(MainMenuSceneScrollLayerTest, ATapActsByTheMachinesState) {
+    record().setLevelDownload(kCircus, DataCenter::kDownloaded);
+    record().setLevelDownload(kMeow, DataCenter::kDownloading);
+    openLobby();
+    NotificationSpy spy;
+
+    carousel().themeClick(kCircus);
+    EXPECT_EQ(spy.names(), std::vector<std::string>{notify::kUnlockNewLevel})
+        << "downloaded, but level 10 needed";
+    EXPECT_EQ(record().selectedThemeIndex, kCircus);
+
+    spy.clear();
+    carousel().themeClick(kMeow);
+    EXPECT_TRUE(spy.names().empty()) << "a download in progress is left alone";
+    EXPECT_EQ(record().getLevelDownload(kMeow), DataCenter::kDownloading);
+
+    record().setLevelUnlock(kCircus);
+    carousel().themeClick(kCircus);
+    EXPECT_EQ(record().getThemeName(), "Circus") << "bought with gems: playable below its level";
+    EXPECT_EQ(clicks(), 3);
+}
+
+TEST_F(MainMenuSceneScrollLayerTest, AMachineNotOnTheDeviceStaysOfferedWhenThisBuildCannotDownload) {
+    openLobby();
+    NotificationSpy spy;
+    carousel().themeClick(kCircus + 2);
+    EXPECT_EQ(record().getLevelDownload(kCircus + 2), DataCenter::kNotDownloaded);
+    EXPECT_EQ(spy.count(notify::kStartLevelDownload), 0);
+    EXPECT_EQ(harness.log().count(eng::LogLevel::Info, "DownloadResourceClass not available yet"), 1);
+}
+
+} // namespace
+} // namespace slot::test

@@ -1,0 +1,157 @@
+#include "Classes/Other/CardGameLayer.h"
+#include "Classes/Other/SpriteFlipCard.h"
+#include "Classes/Other/YouWon.h"
+#include "Classes/Rules/Cfg.h"
+#include "engine/nodes/Label.h"
+#include "tests/Other/BonusTest.h"
+
+using slot::test::BonusTest;
+
+namespace {
+
+constexpr std::int64_t kBet = 1000;
+
+class CardGameLayerTest : public BonusTest {
+protected:
+    // Opens a game whose shuffle takes `firstDraws` and then the first value left, each time: with no
+    // first draws card n (1 to 8) and card n + 8 both hold 5 x n.
+    void open(std::initializer_list<std::uint32_t> firstDraws = {}) {
+        for (std::uint32_t draw : firstDraws) {
+            random.push(draw);
+        }
+        while (random.remaining() < CardGameLayer::kCardCount) {
+            random.push(0);
+        }
+        record().coins = 500000;
+        game = CardGameLayer::create(kBet);
+        openOnMachine(game.get());
+        harness.advance(0.3); // the pop-in
+    }
+    void tapCard(int n) { harness.tapNode(game->getCard(n)); }
+    void tapPair(int a, int b) {
+        tapCard(a);
+        tapCard(b);
+    }
+    std::string shownValue(int n) const {
+        return game->getCard(n)->getChildByTag<eng::Label>(CardGameLayer::kValueLabelTag)->getString();
+    }
+
+    eng::RefPtr<CardGameLayer> game; // kept to look at after it has left the screen
+};
+
+TEST_F(CardGameLayerTest, TheShuffleTakesEachDrawModuloTheCardsLeft) {
+    open({15, 0, 9});
+    EXPECT_EQ(shownValue(1), "40"); // 15 mod 16: the last of the sixteen
+    EXPECT_EQ(shownValue(2), "5");  // 0 mod 15
+    EXPECT_EQ(shownValue(3), "15"); // 9 mod 14 of 10, 15, 20, 25, 30, 35, 5, 10, 15, ...
+    int sum = 0;
+    for (int n = 1; n <= CardGameLayer::kCardCount; ++n) {
+        sum += game->getCardValue(n);
+    }
+    EXPECT_EQ(sum, 360);
+}
+
+TEST_F(CardGameLayerTest, PerfectPlayScores180TimesTheBetAndPaysItThroughYouWon) {
+    open();
+    int expected = 0;
+    for (int n = 1; n <= 7; ++n) {
+        tapPair(n, n + 8);
+        expected += 5 * n;
+        EXPECT_EQ(game->getScore(), expected);
+        EXPECT_EQ(game->getScoreLabel()->getString(), cfg::formatTo3digitsValue(kBet * expected));
+        harness.advance(0.3);
+    }
+    EXPECT_EQ(findOf<YouWon>(machine), nullptr);
+    tapPair(8, 16);
+
+    EXPECT_EQ(game->getScore(), 180);
+    EXPECT_EQ(game->getLives(), CardGameLayer::kStartLives);
+    EXPECT_EQ(game->getParent(), nullptr);
+    EXPECT_EQ(record().lastFeatureWin, 180 * kBet);
+    YouWon* won = findOf<YouWon>(machine);
+    ASSERT_NE(won, nullptr);
+    EXPECT_EQ(won->getAmount(), 180 * kBet);
+    EXPECT_TRUE(record().popupOpen);
+
+    harness.advance(YouWon::kShowSeconds);
+    EXPECT_EQ(record().coins, 500000 + 180 * kBet);
+    EXPECT_FALSE(record().popupOpen);
+    EXPECT_EQ(miniGameCloses, 1);
+    EXPECT_EQ(soundCount("sound_bonus_game_win_voice"), 8 + 1); // each pair, then the pop-up
+}
+
+TEST_F(CardGameLayerTest, FiveMissesEndTheGameAtZeroWithoutAPopUp) {
+    open();
+    EXPECT_TRUE(record().popupOpen);
+    for (int miss = 1; miss <= 5; ++miss) {
+        tapPair(1, 2); // 5 and 10
+        EXPECT_TRUE(game->isBusy());
+        harness.advance(CardGameLayer::kTurnBackDelay);
+        EXPECT_EQ(game->getLives(), 5 - miss);
+        if (miss < 5) {
+            EXPECT_EQ(game->getLivesLabel()->getString(), std::to_string(5 - miss));
+            harness.advance(0.3); // the cards turn back
+        }
+    }
+    EXPECT_EQ(game->getParent(), nullptr);
+    EXPECT_EQ(game->getScore(), 0);
+    EXPECT_EQ(findOf<YouWon>(machine), nullptr);
+    EXPECT_FALSE(record().popupOpen);
+    EXPECT_EQ(miniGameCloses, 1);
+    EXPECT_EQ(record().lastFeatureWin, 0);
+    EXPECT_EQ(record().coins, 500000);
+}
+
+TEST_F(CardGameLayerTest, TouchesWhileAMissedPairWaitsToTurnBackAreIgnored) {
+    open();
+    tapPair(1, 2);
+    harness.advance(0.5);
+    tapPair(3, 11); // a pair, but the game is busy
+    EXPECT_TRUE(game->getCard(3)->getIsOriginalFace());
+    EXPECT_EQ(game->getScore(), 0);
+
+    harness.advance(CardGameLayer::kTurnBackDelay - 0.5 + 0.3);
+    EXPECT_FALSE(game->isBusy());
+    EXPECT_TRUE(game->getCard(1)->getIsOriginalFace());
+    EXPECT_TRUE(game->getCard(2)->getIsOriginalFace());
+    EXPECT_EQ(shownValue(1), "5");
+    EXPECT_EQ(game->getCard(1)->getChildByTag(CardGameLayer::kValueLabelTag)->getOpacity(), 0);
+
+    tapPair(3, 11);
+    EXPECT_EQ(game->getScore(), 15);
+    EXPECT_EQ(game->getLives(), 4);
+}
+
+TEST_F(CardGameLayerTest, TouchingTheOpenCardOfTheTryOrAPairedCardDoesNothing) {
+    open();
+    tapCard(1);
+    tapCard(1);
+    EXPECT_EQ(soundCount("cardstone"), 1);
+    tapCard(9);
+    EXPECT_EQ(game->getScore(), 5);
+    harness.advance(0.3);
+    EXPECT_EQ(game->getCard(9)->getChildByTag(CardGameLayer::kValueLabelTag)->getOpacity(), 255);
+
+    tapPair(1, 9);
+    EXPECT_EQ(soundCount("cardstone"), 2);
+    EXPECT_EQ(game->getScore(), 5);
+    tapPair(2, 10); // the next try starts as usual
+    EXPECT_EQ(game->getScore(), 15);
+}
+
+TEST_F(CardGameLayerTest, ACardTurnsOverHalfwayThroughItsFlip) {
+    open();
+    SpriteFlipCard* card = game->getCard(4);
+    const eng::Texture2D* back = card->getTexture();
+    tapCard(4);
+    harness.step(3); // 0.05 s of the 0.2 s turn
+    EXPECT_TRUE(card->getIsOriginalFace());
+    EXPECT_GT(card->getRotationY(), 0);
+    EXPECT_LT(card->getRotationY(), 90);
+    harness.advance(0.2);
+    EXPECT_FALSE(card->getIsOriginalFace());
+    EXPECT_NE(card->getTexture(), back);
+    EXPECT_FLOAT_EQ(card->getRotationY(), 360);
+}
+
+} // namespace

@@ -1,0 +1,66 @@
+#include "apps/desktop/Options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::optional<Options> parse(std::vector<std::string> args, std::string* error) {
+    return OptionParser::parse(args, error);
+}
+
+TEST(OptionParserTest, EveryOptionTakesItsValue) {
+    std::string error;
+    const std::optional<Options> options =
+        parse({"--data-dir", "/tmp/p1", "--window", "1280x720", "--content-url", "https://packs.example/slot",
+               "--seed", "42", "--script", "demo.slot", "--headless"},
+              &error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->dataDir, "/tmp/p1");
+    EXPECT_EQ(options->window, eng::Size(1280, 720));
+    EXPECT_EQ(options->contentUrl, "https://packs.example/slot/") << "the packs' folder, so it ends in '/'";
+    EXPECT_EQ(options->seed, 42u);
+    EXPECT_EQ(options->script, "demo.slot");
+    EXPECT_TRUE(options->headless);
+
+    const std::optional<Options> plain = parse({}, &error);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->window, eng::Size(1136, 640));
+    EXPECT_TRUE(plain->dataDir.empty());
+    EXPECT_TRUE(plain->contentUrl.empty());
+    EXPECT_FALSE(plain->seed);
+}
+
+TEST(OptionParserTest, BadInputIsRefusedWithAReason) {
+    const struct {
+        std::vector<std::string> args;
+        const char* reason;
+    } cases[] = {
+        {{"--speed"}, "unknown option '--speed'"},
+        {{"--window"}, "--window needs a value"},
+        {{"--window", "1280"}, "--window takes WIDTHxHEIGHT"},
+        {{"--window", "1280x-720"}, "--window takes WIDTHxHEIGHT"},
+        {{"--window", "99999x720"}, "--window takes WIDTHxHEIGHT"},
+        {{"--seed", "12abc"}, "--seed takes a whole number"},
+        {{"--content-url", "http://packs.example/"}, "--content-url must be an https:// address"},
+        {{"--content-url", "/srv/packs"}, "--content-url must be an https:// address"},
+        {{"--headless"}, "--headless needs --script FILE"},
+        {{"--data-dir", ""}, "--data-dir needs a value"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(parse(c.args, &error)) << c.args.front();
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+}
+
+TEST(OptionParserTest, ALocalPackFolderIsAcceptedAsContent) {
+    std::string error;
+    const std::optional<Options> options = parse({"--content-url", "file:///srv/slot/packs/"}, &error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->contentUrl, "file:///srv/slot/packs/");
+}
+
+} // namespace

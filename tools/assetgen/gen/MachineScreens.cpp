@@ -1,0 +1,126 @@
+// The machine screen of every base theme, in the theme's folder:
+//   "GameScreen<theme>Bg"  root class "game_screen_bg": the themed background,
+//                          1400 x 640 (every screen from 4:3 to 19.5:9 at 640
+//                          points high), centred on the screen
+//   "GameScreen<theme>"    root class "game_screen": the reel window's drums
+//                          ("reel_unit0".."reel_unit4"), the dividers between
+//                          them and the frame over them
+// The machine layer is a screen-sized layer (W x 640) that the game scene
+// scales by 0.815 (0.75 near 4:3) and lifts by 18 points. It puts its reel
+// strips, 200 x 600 each, at x = W/2 - 506 + 203 i, y = 20, inside a clipping
+// window, at z order 0. So the root scales about the screen's centre (anchor
+// (0.5, 0.5) at the middle), the drums hang off a node at the centre under the
+// window and the frame stands over it: its hole is the 1000 x 600 around the
+// reels, which hides the strips' outer 6 points.
+#include "tools/assetgen/art/ScreenArt.h"
+#include "tools/assetgen/core/Layout.h"
+#include "tools/assetgen/core/Parallel.h"
+#include "tools/assetgen/core/SpriteAtlas.h"
+#include "tools/assetgen/core/Themes.h"
+#include "tools/assetgen/gen/Generators.h"
+
+#include <cmath>
+
+namespace ag {
+
+namespace {
+
+constexpr int kReels = 5;
+constexpr int kReelWidth = 200, kReelHeight = 600, kReelPitch = 203;
+constexpr int kReelsWidth = kReelPitch * (kReels - 1) + kReelWidth; // 1012: the strips, end to end
+constexpr int kBackdropOffset = (kReelsWidth - 1000) / 2;           // the art's window starts 6 in
+constexpr int kFrameZ = 50;    // over the reel window (0), under the reel effects (100)
+constexpr int kBackdropZ = -1; // under the reel window
+
+std::string backgroundName(const ThemeInfo& t) {
+    return t.name + "_machine_bg.png";
+}
+std::string atlasName(const ThemeInfo& t) {
+    return "machine_" + t.name; // .plist, .png
+}
+std::string frameName(const ThemeInfo& t) {
+    return t.name + "_reel_frame.png";
+}
+std::string drumName(const ThemeInfo& t, int reel) {
+    return t.name + "_reel_" + std::to_string(reel) + ".png";
+}
+std::string dividerName(const ThemeInfo& t, int gap) {
+    return t.name + "_reel_gap_" + std::to_string(gap) + ".png";
+}
+
+Canvas drawPicture(art::Size size, const std::function<void(cairo_t*)>& draw) {
+    Canvas c(static_cast<int>(std::ceil(size.width)), static_cast<int>(std::ceil(size.height)));
+    draw(c.cr());
+    return c;
+}
+
+// The drums and the dividers between them, cut from one backdrop picture laid
+// under the five strips, so together they show it whole.
+void addReelPictures(SpriteAtlas& atlas, const ThemeInfo& t) {
+    Canvas backdrop(kReelsWidth, kReelHeight);
+    cairo_translate(backdrop.cr(), kBackdropOffset, 0);
+    art::drawReelBackdrop(backdrop.cr(), t.name);
+    for (int i = 0; i < kReels; ++i) {
+        atlas.add(drumName(t, i), backdrop.cropped({kReelPitch * i, 0, kReelWidth, kReelHeight}));
+        if (i + 1 < kReels)
+            atlas.add(dividerName(t, i), backdrop.cropped({kReelPitch * i + kReelWidth, 0,
+                                                           kReelPitch - kReelWidth, kReelHeight}));
+    }
+}
+
+Layout backgroundLayout(const ThemeInfo& t) {
+    LayoutNode root("Layer");
+    root.className("game_screen_bg");
+    root.add(LayoutNode::sprite(backgroundName(t)).name("background").percentPosition(0.5, 0.5));
+    return Layout(std::move(root));
+}
+
+Layout machineLayout(const ThemeInfo& t) {
+    // Offsets from the reel window's centre; the drums stand on their bottom-left corners, as the strips do.
+    const double left = -kReelsWidth / 2.0, bottom = -kReelHeight / 2.0;
+    LayoutNode drums = LayoutNode::node().name("reels").percentPosition(0.5, 0.5).z(kBackdropZ);
+    for (int i = 0; i < kReels; ++i) {
+        drums.add(LayoutNode::sprite(drumName(t, i))
+                      .member("reel_unit" + std::to_string(i))
+                      .anchor(0, 0)
+                      .position(left + kReelPitch * i, bottom));
+        if (i + 1 < kReels)
+            drums.add(LayoutNode::sprite(dividerName(t, i))
+                          .anchor(0, 0)
+                          .position(left + kReelPitch * i + kReelWidth, bottom));
+    }
+    LayoutNode root("Layer");
+    root.className("game_screen").anchor(0.5, 0.5).percentPosition(0.5, 0.5);
+    root.add(std::move(drums));
+    root.add(LayoutNode::sprite(frameName(t)).name("frame").percentPosition(0.5, 0.5).z(kFrameZ));
+    Layout layout(std::move(root));
+    layout.atlas(atlasName(t) + ".plist");
+    return layout;
+}
+
+void generateTheme(AssetWriter& out, const ThemeInfo& t) {
+    const std::string folder = themeFolder(t);
+    out.writePng(folder + "/" + backgroundName(t),
+                 drawPicture(art::machineBackgroundSize(), [&](cairo_t* cr) {
+                     art::drawMachineBackground(cr, t.name);
+                 }).surface());
+    SpriteAtlas atlas;
+    atlas.add(frameName(t),
+              drawPicture(art::reelFrameSize(), [&](cairo_t* cr) { art::drawReelFrame(cr, t.name); }));
+    addReelPictures(atlas, t);
+    atlas.write(out, folder, atlasName(t));
+    backgroundLayout(t).write(out, folder, "GameScreen" + t.name + "Bg");
+    machineLayout(t).write(out, folder, "GameScreen" + t.name);
+}
+
+} // namespace
+
+void generateMachineScreens(AssetWriter& out) {
+    std::vector<const ThemeInfo*> base;
+    for (const ThemeInfo& t : themes())
+        if (playsBaseMachine(t))
+            base.push_back(&t);
+    parallelFor(base.size(), 3, [&](size_t i) { generateTheme(out, *base[i]); });
+}
+
+} // namespace ag
