@@ -463,28 +463,27 @@ void GameMainLayer::showBonusGameEffect(float) {
 void GameMainLayer::miniGameShow(float) {
     const int r = cfg::MyRandomIntegerBetween(0, 9);
     const std::int64_t bet = Bet::getBetValue(DataCenter::shared()->getBet());
+    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
     eng::Node* game = nullptr;
-    eng::Vec2 anchor(0.5f, 0.5f); // the pick games stand in the middle of the screen
-    if (r <= 4) {
-        game = ChestGameLayer::create(bet);
-    } else if (r <= 7) {
-        game = CardGameLayer::create(bet);
-    } else {
-        game = MultipRotaryLayer::createLayer(false);
-        anchor = {0, 0};
+    if (r <= 7) {
+        game = r <= 4 ? static_cast<eng::Node*>(ChestGameLayer::create(bet)) : CardGameLayer::create(bet);
+        if (game) {
+            game->setAnchorPoint({0.5f, 0.5f});
+            game->setPosition(visible.width / 2, visible.height / 2);
+        }
+    } else if ((game = MultipRotaryLayer::createLayer(false))) {
+        game->setAnchorPoint({0, 0});
+        game->setPosition(0, 0);
     }
     LevelBgLayer* bg = levelBg();
-    if (!game || !bg) {
-        // A game that cannot be shown ends the bonus as a game that won nothing would.
-        eng::logError(kLogTag, "the bonus game drawn cannot be shown");
-        miniGameClose();
-        DataCenter::shared()->popupOpen = false;
+    if (game && bg) {
+        bg->addChild(game, kBonusGameZ, kBonusGameTag);
         return;
     }
-    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
-    game->setAnchorPoint(anchor);
-    game->setPosition(visible.width * anchor.x, visible.height * anchor.y);
-    bg->addChild(game, kBonusGameZ, kBonusGameTag);
+    // A game whose artwork cannot be read ends the bonus at once, rather than leave the reels locked.
+    eng::logWarning(kLogTag, "the bonus game could not be opened");
+    miniGameClose();
+    DataCenter::shared()->popupOpen = false;
 }
 
 void GameMainLayer::miniGameClose() {

@@ -283,7 +283,8 @@ TEST(MachineScreenAssetsTest, ButtonsSitInTheMenusTheBarsBind) {
 
 TEST(MachineScreenAssetsTest, FreeSpinNumEndsWithinTheTimeBeforeItCloses) {
     // The pop-up removes itself 0.7 s after starting "End".
-    for (const json& t : readLayout("FreeSpinNum", "")["timelines"]) {
+    const json doc = readLayout("FreeSpinNum", "");
+    for (const json& t : doc["timelines"]) {
         if (t["name"] == "End") {
             EXPECT_LE(t["duration"].get<double>(), 0.7);
         }

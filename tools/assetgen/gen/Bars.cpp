@@ -179,6 +179,7 @@ Canvas drawSaleTag(bool pressed) {
 
 // A button of the bars: its two pictures and its place.
 struct Button {
+    std::string name;    // for scripts and state dumps
     std::string picture; // "<picture>_up.png" at rest, "<picture>_down.png" pressed
     int tag;
     double x, y, scale;
@@ -186,7 +187,8 @@ struct Button {
 
 LayoutNode item(const Button& b) {
     LayoutNode n("MenuItemImage");
-    n.set("normal", b.picture + "_up.png")
+    n.name(b.name)
+        .set("normal", b.picture + "_up.png")
         .set("selected", b.picture + "_down.png")
         .set("handler", "button")
         .tag(b.tag)
@@ -213,7 +215,7 @@ Layout topBarLayout() {
                  .position(kWidth / 2, kHeight - art::topBarSize().height / 2));
 
     LayoutNode home = menu("menuBtnHome").member("menuBtnHome").z(2);
-    home.add(item({"btn_home", kHome, 46, kTopY, 0.6}));
+    home.add(item({"home", "btn_home", kHome, 46, kTopY, 0.6}));
     root.add(std::move(home));
 
     // Coins: the coin on the box's left end, the amount in the rest of it.
@@ -230,10 +232,10 @@ Layout topBarLayout() {
                  .z(1));
 
     LayoutNode buttons = menu("menuTop").z(2);
-    buttons.add(item({"bar_buy", kStore, 578, kTopY, 1}));
-    buttons.add(item({"bar_piggy", kPiggy, 680, kTopY - 2, 0.9}).member("item_piggy"));
-    buttons.add(item({"bar_sale", kSale, 780, kTopY, 0.78}));
-    buttons.add(item({"btn_options", kOptions, 1322, kTopY, 0.6}));
+    buttons.add(item({"store", "bar_buy", kStore, 578, kTopY, 1}));
+    buttons.add(item({"piggy", "bar_piggy", kPiggy, 680, kTopY - 2, 0.9}).member("item_piggy"));
+    buttons.add(item({"sale", "bar_sale", kSale, 780, kTopY, 0.78}));
+    buttons.add(item({"options", "btn_options", kOptions, 1322, kTopY, 0.6}));
     root.add(std::move(buttons));
 
     // Experience: the bar fills the "experience" frame from its bottom-left corner; the percentage
@@ -258,7 +260,9 @@ Layout topBarLayout() {
 
 Layout bottomBarLayout() {
     LayoutNode root = barRoot("game_bottom_ui");
-    root.add(LayoutNode::sprite("bar_bottom.png").name("shot_bottom").position(kWidth / 2, art::bottomBarSize().height / 2));
+    root.add(LayoutNode::sprite("bar_bottom.png")
+                 .name("shot_bottom")
+                 .position(kWidth / 2, art::bottomBarSize().height / 2));
 
     const double betX = 292, winX = 838, amountY = kBottomY - 8;
     root.add(LayoutNode::sprite("bar_bet_box.png").name("bet_box").position(betX, kBottomY));
@@ -280,17 +284,17 @@ Layout bottomBarLayout() {
                  .position(winX - kWinBoxWidth / 2.0, kBottomY - kBoxHeight / 2.0));
 
     LayoutNode buttons = menu("menuBottom").z(2);
-    buttons.add(item({"btn_info", kPayTable, 52, kBottomY, 0.72}));
-    buttons.add(item({"btn_minus", kBetDown, 128, kBottomY, 0.64}));
-    buttons.add(item({"btn_plus", kBetUp, 456, kBottomY, 0.64}));
-    buttons.add(item({"bar_maxbet", kMaxBet, 582, kBottomY, 1}));
+    buttons.add(item({"pay_table", "btn_info", kPayTable, 52, kBottomY, 0.72}));
+    buttons.add(item({"bet_down", "btn_minus", kBetDown, 128, kBottomY, 0.64}));
+    buttons.add(item({"bet_up", "btn_plus", kBetUp, 456, kBottomY, 0.64}));
+    buttons.add(item({"max_bet", "bar_maxbet", kMaxBet, 582, kBottomY, 1}));
     root.add(std::move(buttons));
 
     // The double button bobs and sways while it is offered.
     const double d = 1.2, scale = 0.86;
     LayoutNode doubleMenu = menu("menu_double").member("menu_double").z(2);
     doubleMenu.add(
-        item({"btn_double", kDouble, 1052, kBottomY + 2, scale})
+        item({"double", "btn_double", kDouble, 1052, kBottomY + 2, scale})
             .track("double", "scale",
                    {{0, scale},
                     {d * 0.25, scale * 1.16, "out"},

@@ -25,12 +25,14 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_restore(cr);
 }
 
-// turn: 0 face-on to 1 nearly edge-on.
+// turn: 0 face-on to 1 turned by 70 degrees. The coins of a burst are made
+// together and turn in step, so the turn stops well short of edge-on: at its
+// narrowest a burst still shows gold faces, not a shower of thin sticks.
 Canvas drawCoin(double turn) {
     Canvas c(kCoinSize, kCoinSize);
     cairo_t* cr = c.cr();
     const double cx = kCoinSize / 2.0, cy = kCoinSize / 2.0, r = kCoinSize / 2.0 - 3;
-    const double squeeze = std::cos(turn * std::numbers::pi / 2 * 0.92);
+    const double squeeze = std::cos(turn * std::numbers::pi * 70 / 180);
     const double rx = r * squeeze, thick = 7 * std::sin(turn * std::numbers::pi / 2);
 
     // The milled edge shows on the side the coin turns away from.
