@@ -28,6 +28,7 @@ constexpr int kCircus = 3;
 class LobbyDownloadTest : public slot::test::LobbyTest, protected PackSource {
 protected:
     void SetUp() override {
+        record().setDailyTime(kNow - 60); // today's daily bonus taken: it would cover the tiles
         ASSERT_TRUE(preparePackSource());
         ASSERT_TRUE(servePack("Circus", 600 * 1024));
         PackServer::Options options = serverOptions();
