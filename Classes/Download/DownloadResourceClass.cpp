@@ -97,12 +97,10 @@ bool DownloadResourceClass::download(int theme) {
     m_stallPollLimit = std::max(1, settings.stallPollLimit);
     m_shared = std::make_shared<Shared>();
 
-    if (!m_polling) {
-        scheduler().schedule([this](float dt) { checkProgress(dt); }, this, kPollKey, kPollInterval,
-                             eng::kRepeatForever, kFirstPollDelay, false);
-        m_polling = true;
-        eng::backgroundWork::begin(); // headless, game time now waits for the worker
-    }
+    scheduler().schedule([this](float dt) { checkProgress(dt); }, this, kPollKey, kPollInterval,
+                         eng::kRepeatForever, kFirstPollDelay, false);
+    m_polling = true;
+    eng::backgroundWork::begin(); // headless, game time now waits for the worker
     try {
         std::thread(workThread, m_shared, m_url, settings.caBundle, m_zipPath, m_targetFolder).detach();
     } catch (const std::system_error& error) {
@@ -229,9 +227,4 @@ void DownloadResourceClass::downloadFailure() {
 int DownloadResourceClass::getPercent() const {
     std::lock_guard lock(g_mutex);
     return m_shared ? m_shared->percent : 0;
-}
-
-int DownloadResourceClass::getState() const {
-    std::lock_guard lock(g_mutex);
-    return m_shared ? m_shared->state : kRunning;
 }

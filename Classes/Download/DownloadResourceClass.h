@@ -31,11 +31,6 @@
 
 class DownloadResourceClass : public eng::Ref {
 public:
-    // The worker's result.
-    static constexpr int kRunning = 0;
-    static constexpr int kFailed = 1;
-    static constexpr int kInstalled = 2; // downloaded and unpacked
-
     static DownloadResourceClass* create();
 
     // Starts the download of theme `theme` (0 to 7). False, with a log line,
@@ -58,14 +53,15 @@ public:
     // access to the percent).
     int getThemeIndex() const { return m_themeIndex; }
     int getPercent() const;
-    int getState() const;
     bool isPolling() const { return m_polling; }
-
     const std::string& getUrl() const { return m_url; }
-    const std::string& getZipPath() const { return m_zipPath; }
-    const std::string& getTargetFolder() const { return m_targetFolder; }
 
 private:
+    // The worker's result.
+    static constexpr int kRunning = 0;
+    static constexpr int kFailed = 1;
+    static constexpr int kInstalled = 2; // downloaded and unpacked
+
     struct Shared;
 
     DownloadResourceClass() = default;

@@ -11,9 +11,12 @@
 #include "Classes/Game/LevelBgLayer.h"
 #include "Classes/Game/SymbolSpriteUnit.h"
 #include "Classes/Other/BonusGame.h"
+#include "Classes/Other/CardGameLayer.h"
+#include "Classes/Other/ChestGameLayer.h"
 #include "Classes/Other/FiveOfKindLayer.h"
 #include "Classes/Other/FreeSpinNum.h"
 #include "Classes/Other/MegaWin.h"
+#include "Classes/Other/MultipRotaryLayer.h"
 #include "Classes/Other/YouWon.h"
 #include "Classes/Platform/AudioManager.h"
 #include "Classes/Rules/Awards.h"
@@ -459,10 +462,26 @@ void GameMainLayer::showBonusGameEffect(float) {
 
 void GameMainLayer::miniGameShow(float) {
     const int r = cfg::MyRandomIntegerBetween(0, 9);
-    const char* game = r <= 4 ? "chest pick" : r <= 7 ? "card pick" : "multiplier wheel";
-    // The bonus games come with their own screens; until then the draw is logged and the bonus ends
-    // as a finished game would end it.
-    eng::logInfo(kLogTag, std::string("bonus game drawn: ") + game + " (not available yet)");
+    const std::int64_t bet = Bet::getBetValue(DataCenter::shared()->getBet());
+    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    eng::Node* game = nullptr;
+    if (r <= 7) {
+        game = r <= 4 ? static_cast<eng::Node*>(ChestGameLayer::create(bet)) : CardGameLayer::create(bet);
+        if (game) {
+            game->setAnchorPoint({0.5f, 0.5f});
+            game->setPosition(visible.width / 2, visible.height / 2);
+        }
+    } else if ((game = MultipRotaryLayer::createLayer(false))) {
+        game->setAnchorPoint({0, 0});
+        game->setPosition(0, 0);
+    }
+    LevelBgLayer* bg = levelBg();
+    if (game && bg) {
+        bg->addChild(game, kBonusGameZ, kBonusGameTag);
+        return;
+    }
+    // A game whose artwork cannot be read ends the bonus at once, rather than leave the reels locked.
+    eng::logWarning(kLogTag, "the bonus game could not be opened");
     miniGameClose();
     DataCenter::shared()->popupOpen = false;
 }

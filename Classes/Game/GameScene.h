@@ -4,6 +4,10 @@
 // and the machine layer ("GameScreen<theme>"), whose class the theme chooses. Other screens find the
 // machine layer as the child with tag kMachineTag.
 //
+// The machine layout's root is a screen-sized layer anchored at its centre and placed at the middle of
+// the screen (anchor [0.5, 0.5], percent position [0.5, 0.5]), so that the scale shrinks it towards the
+// middle; the machine lays its reels out from the screen's centre.
+//
 // One scene at a time; Instance() reaches it while it exists. The scene graph owns the layers.
 
 #include "engine/core/Layer.h"

@@ -3,6 +3,7 @@
 #include "Classes/Data/DataCenter.h"
 #include "Classes/Data/NotificationNames.h"
 #include "Classes/Data/NotificationPayload.h"
+#include "Classes/Download/DownloadSettings.h"
 #include "Classes/MainMenu/LoadingLayer.h"
 #include "Classes/MainMenu/ScreenScale.h"
 #include "Classes/Platform/ChartboostX.h"
@@ -104,6 +105,7 @@ bool GameApp::applicationDidFinishLaunching() {
     }
     eng::FileUtils::getInstance().setSearchPaths(paths);
 
+    setDownloadSettings(settings_.download);
     DataCenter::shared();
     LoadingLayer::GotoScene(LoadingLayer::kLobby);
     std::srand(static_cast<unsigned>(settings_.seed ? *settings_.seed : cfg::getNowTime()));

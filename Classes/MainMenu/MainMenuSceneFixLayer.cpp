@@ -219,6 +219,7 @@ void MainMenuSceneFixLayer::addPiggyButton() {
     }
     piggyButton_ =
         eng::MenuItemSprite::create(normal, selected, [this](eng::Ref* sender) { showPiggy(sender); });
+    piggyButton_->setName("piggy");
     piggyButton_->setScale(kPiggyScale);
     piggyButton_->setPosition(50, eng::Director::getInstance()->getWinSize().height - 100);
     eng::Menu* menu = eng::Menu::create({piggyButton_});

@@ -3,7 +3,7 @@
 #include "Classes/Data/DataCenter.h"
 #include "Classes/Data/NotificationNames.h"
 #include "Classes/Data/NotificationPayload.h"
-#include "Classes/MainMenu/LevelDownloads.h"
+#include "Classes/Download/DownloadResourceClass.h"
 #include "Classes/MainMenu/LoadingLayer.h"
 #include "Classes/MainMenu/NormalLevelLayer.h"
 #include "Classes/Platform/AudioManager.h"
@@ -85,6 +85,8 @@ void MainMenuSceneScrollLayer::buildTiles() {
             tile->showLevelNumBtn();
         } else {
             tile->showDownloadNumBtn();
+            // A download started on an earlier visit shows its ring at once, not at the first refresh.
+            tile->showDownloadProgress(data.getLevelDownload(theme) == DataCenter::kDownloading);
         }
         tile->setAnchorPoint({0.5f, 0.2f});
         tiles_[static_cast<size_t>(theme)] = tile;
@@ -262,14 +264,17 @@ void MainMenuSceneScrollLayer::themeClick(int theme) {
         break;
     case DataCenter::kDownloading:
         break;
-    default:
+    default: {
         data.setLevelDownload(theme, DataCenter::kDownloading);
-        if (!LevelDownloads::start(theme)) {
+        DownloadResourceClass* download = DownloadResourceClass::create();
+        if (!download->download(theme)) {
             data.setLevelDownload(theme, DataCenter::kNotDownloaded);
             break;
         }
+        data.pushDownVec(download);
         notify::post(notify::kStartLevelDownload);
         break;
+    }
     }
 }
 
@@ -288,12 +293,10 @@ void MainMenuSceneScrollLayer::downloadOver(eng::Ref* /*payload*/) {
 }
 
 void MainMenuSceneScrollLayer::updateDownloadStatus(float /*dt*/) {
-    for (const eng::RefPtr<eng::Ref>& download : record().getDownVec()) {
-        if (const std::optional<LevelDownloads::Progress> progress =
-                LevelDownloads::progressOf(download.get())) {
-            if (NormalLevelLayer* tile = getTile(progress->theme)) {
-                tile->updateDownloadingStatus(static_cast<float>(progress->percent));
-            }
+    for (const eng::RefPtr<eng::Ref>& entry : record().getDownVec()) {
+        const auto* download = dynamic_cast<const DownloadResourceClass*>(entry.get());
+        if (NormalLevelLayer* tile = download ? getTile(download->getThemeIndex()) : nullptr) {
+            tile->updateDownloadingStatus(static_cast<float>(download->getPercent()));
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "apps/desktop/GameState.h"
 
 #include "Classes/Data/DataCenter.h"
+#include "Classes/Download/DownloadResourceClass.h"
 #include "Classes/MainMenu/MainMenuSceneScrollLayer.h"
 #include "Classes/Rules/Cfg.h"
 #include "engine/core/Director.h"
@@ -86,6 +87,12 @@ nlohmann::json describePlayer() {
             {"unlocked", data.getLevelUnlock(theme)},
         });
     }
+    nlohmann::json downloads = nlohmann::json::array();
+    for (const auto& entry : data.getDownVec()) {
+        if (const auto* download = dynamic_cast<const DownloadResourceClass*>(entry.get())) {
+            downloads.push_back({{"theme", download->getThemeIndex()}, {"percent", download->getPercent()}});
+        }
+    }
     return {
         {"coins", data.coins},
         {"gems", data.gems},
@@ -105,6 +112,7 @@ nlohmann::json describePlayer() {
         {"lastSpinWin", data.lastSpinWin},
         {"lastFeatureWin", data.lastFeatureWin},
         {"themes", std::move(themes)},
+        {"downloads", std::move(downloads)},
     };
 }
 

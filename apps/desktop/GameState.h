@@ -1,8 +1,9 @@
 #pragma once
 // The game's part of a script's `state` dump: which screen runs ("screen"), the whole player record
 // ("player": counters, play state, bonus times, "kContDay", every machine's download state, required
-// level and unlock flag), the class names of the pop-ups on screen ("popups", front-most last) and how
-// far the lobby's carousel is scrolled ("carouselOffset", points; it outlives the lobby).
+// level and unlock flag, and "downloads": the queue's theme index and percent), the class names of the
+// pop-ups on screen ("popups", front-most last) and how far the lobby's carousel is scrolled
+// ("carouselOffset", points; it outlives the lobby).
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,9 @@
 #include "apps/desktop/Options.h"
 
+#include "Classes/Download/DownloadSettings.h"
+
 #include <charconv>
+#include <fstream>
 
 namespace {
 
@@ -32,10 +35,6 @@ std::optional<eng::Size> windowSize(const std::string& text) {
     return eng::Size(static_cast<float>(*width), static_cast<float>(*height));
 }
 
-bool startsWith(const std::string& text, std::string_view prefix) {
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
-
 } // namespace
 
 std::optional<Options> OptionParser::parse(const std::vector<std::string>& args, std::string* error) {
@@ -55,7 +54,7 @@ std::optional<Options> OptionParser::parse(const std::vector<std::string>& args,
             continue;
         }
         const bool takesValue = arg == "--data-dir" || arg == "--window" || arg == "--content-url" ||
-                                arg == "--seed" || arg == "--script";
+                                arg == "--ca-bundle" || arg == "--seed" || arg == "--script";
         if (!takesValue) {
             return fail("unknown option '" + arg + "'");
         }
@@ -74,11 +73,17 @@ std::optional<Options> OptionParser::parse(const std::vector<std::string>& args,
             }
             options.window = *size;
         } else if (arg == "--content-url") {
-            if (!startsWith(value, "https://") && !startsWith(value, "file://")) {
+            const std::optional<std::string> base = normaliseContentUrl(value);
+            if (!base) {
                 return fail("--content-url must be an https:// address (or a file:// folder), not '" + value +
                             "'");
             }
-            options.contentUrl = value.back() == '/' ? value : value + '/';
+            options.contentUrl = *base;
+        } else if (arg == "--ca-bundle") {
+            if (!std::ifstream(value)) {
+                return fail("--ca-bundle: cannot read '" + value + "'");
+            }
+            options.caBundle = value;
         } else if (arg == "--seed") {
             options.seed = wholeNumber<std::uint64_t>(value);
             if (!options.seed) {
@@ -101,6 +106,8 @@ const char* OptionParser::usage() {
            "  --window WxH       window size in pixels (default 1136x640)\n"
            "  --content-url URL  where machine packs are downloaded from: an https:// address\n"
            "                     (default: the packs this build made, as a file:// folder)\n"
+           "  --ca-bundle FILE   PEM certificates to trust for the content server instead of\n"
+           "                     the system's\n"
            "  --headless         no window and no sound; needs --script\n"
            "  --seed N           the same random draws every run\n"
            "  --script FILE      play a scripted session (waits, taps, drags, screenshots, states)\n"

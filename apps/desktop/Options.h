@@ -1,6 +1,7 @@
 #pragma once
 // The `slot` command line:
-//   slot [--data-dir DIR] [--window WxH] [--content-url URL] [--headless] [--seed N] [--script FILE]
+//   slot [--data-dir DIR] [--window WxH] [--content-url URL] [--ca-bundle FILE] [--headless] [--seed N]
+//        [--script FILE]
 
 #include "engine/core/Geometry.h"
 
@@ -13,6 +14,7 @@ struct Options {
     std::string dataDir; // "": the default under the user's XDG data folder
     eng::Size window{1136, 640};
     std::string contentUrl; // "": the machine packs this build made
+    std::string caBundle;   // "": the system's certificate authorities
     bool headless = false;
     std::optional<std::uint64_t> seed;
     std::string script;

@@ -79,8 +79,8 @@ int run(const Options& options) {
     }
 
     GameSettings settings;
-    settings.contentUrl =
-        options.contentUrl.empty() ? "file://" + std::string(kResourceRoot) + "/packs/" : options.contentUrl;
+    settings.download.contentUrl = options.contentUrl; // "": the packs beside the resource root
+    settings.download.caBundle = options.caBundle;
     settings.seed = options.seed;
     GameApp app(settings);
 

@@ -41,9 +41,9 @@ TEST_F(FreeSpinSeriesTest, ThreeScattersPlayFiveFreeSpinsAndPayTheirTotal) {
     EXPECT_EQ(record().coins, coinsBefore - kBet);
 
     // The first free spin wins three "7" with reel 5 Wild; the others win nothing.
-    planSpin(grids::kThreeSevens, 5);
+    planSpin(grids::kThreeSevens, wildReelDraw(5));
     for (int i = 0; i < 4; ++i) {
-        planSpin(grids::kNoWin, 5);
+        planSpin(grids::kNoWin, wildReelDraw(5));
     }
     nextFreeSpin();
     EXPECT_EQ(machine().getSpinWin(), 20000);
@@ -80,7 +80,7 @@ TEST_F(FreeSpinSeriesTest, ThreeScattersPlayFiveFreeSpinsAndPayTheirTotal) {
 
 TEST_F(FreeSpinSeriesTest, ThreeScattersInAFreeSpinAddFiveMore) {
     winFreeSpins();
-    planSpin(grids::kThreeScatters, 5);
+    planSpin(grids::kThreeScatters, wildReelDraw(5));
     nextFreeSpin();
     EXPECT_EQ(machine().getFreeSpinsLeft(), 4 + 5);
     EXPECT_EQ(record().freeSpinCount, 9);
@@ -91,9 +91,9 @@ TEST_F(FreeSpinSeriesTest, ThreeScattersInAFreeSpinAddFiveMore) {
 TEST_F(FreeSpinSeriesTest, RetriggerOnTheLastFreeSpinKeepsTheSeriesGoing) {
     winFreeSpins();
     for (int i = 0; i < 4; ++i) {
-        planSpin(grids::kNoWin, 5);
+        planSpin(grids::kNoWin, wildReelDraw(5));
     }
-    planSpin(grids::kThreeScatters, 5);
+    planSpin(grids::kThreeScatters, wildReelDraw(5));
     for (int spin = 1; spin <= 5; ++spin) {
         nextFreeSpin();
     }

@@ -75,15 +75,13 @@ void MachineTest::openMachine(const Cells& firstGrid, const std::string& theme) 
     ASSERT_NE(GameMainLayer::Instance(), nullptr) << "the machine layout could not be read";
 }
 
-void MachineTest::planSpin(const Cells& grid, std::optional<int> freeSpinWildReel) {
+void MachineTest::planSpin(const Cells& grid, std::optional<std::uint32_t> resultDraw) {
     PlannedSource::Grid planned{kGridBatch, {}, {}};
     for (const std::string& name : grid) {
         planned.values.push_back(gridscript::weightedValue(3, gridscript::id(SymbolList::base(), name)));
     }
     planned.values.push_back(gridscript::weightedValue(3, 0)); // the trailing filler
-    if (freeSpinWildReel) {
-        planned.followUp = wildReelDraw(*freeSpinWildReel);
-    }
+    planned.followUp = resultDraw;
     random.planGrid(std::move(planned));
 }
 

@@ -44,6 +44,10 @@ inline const Cells kThreeScatters{"Scatter", "1", "2", "Scatter", "3", "4", "Sca
 
 // The free-spin Wild's draw: which reel (1-based) turns Wild.
 std::uint32_t wildReelDraw(int reel);
+// The bonus game's draw: 0 to 4 the chest pick, 5 to 7 the card pick, 8 and 9 the wheel.
+inline std::uint32_t bonusGameDraw(int game) {
+    return static_cast<std::uint32_t>(game);
+}
 
 class MachineTest : public ::testing::Test {
 protected:
@@ -53,8 +57,9 @@ protected:
     // Opens the machine screen of `theme` (through GameScene, as the loading screen does) with its
     // reels filled from `firstGrid`, and runs its first frame.
     void openMachine(const Cells& firstGrid = grids::kNoWin, const std::string& theme = "GoldenDragon_v2");
-    // The grid of a later spin; for a free spin also the reel its Wild falls on.
-    void planSpin(const Cells& grid, std::optional<int> freeSpinWildReel = std::nullopt);
+    // The grid of a later spin, and the value of the first single draw of its result: the reel of a
+    // free spin's Wild (wildReelDraw), or the choice of the bonus game.
+    void planSpin(const Cells& grid, std::optional<std::uint32_t> resultDraw = std::nullopt);
     // A spin whose grid is left to chance, before later planned ones.
     void planRandomSpin() { random.planGrid({kGridBatch, {}, {}}); }
 

@@ -65,7 +65,7 @@ TEST_F(GameSceneSessionTest, TwentySpinsOfGoldenDragon) {
     planSpin(kOrdinary[ordinary++]);
     planSpin(grids::kThreeScatters);
     for (int wildReel : {3, 2, 3, 4, 1}) {
-        planSpin(kOrdinary[ordinary++], wildReel);
+        planSpin(kOrdinary[ordinary++], wildReelDraw(wildReel));
     }
     while (ordinary < static_cast<int>(std::size(kOrdinary))) {
         planSpin(kOrdinary[ordinary++]);

@@ -8,8 +8,8 @@
 #include "Classes/Rules/Bet.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/core/Director.h"
+#include "engine/core/Scene.h"
 #include "engine/nodes/Label.h"
-#include "engine/ui/MenuItem.h"
 #include "tests/Game/MachineTest.h"
 
 #include <algorithm>
@@ -256,16 +256,27 @@ TEST_F(GameMainLayerTest, RewardedVideoIsOfferedOnlyWhenReadyAndPaysTenThousand)
 
 TEST_F(GameMainLayerTest, ButtonsOfScreensStillToComeClickAndEndAutoSpin) {
     openMachine();
-    // The store's button: the bars relay it to the machine layer like any other.
-    auto* store = eng::MenuItem::create();
-    store->setTag(GameMainLayer::kStore);
-    machine().onButtonClicked(store);
+    tapBarButton(GameMainLayer::kPayTable);
     EXPECT_EQ(sounds(), std::vector<std::string>{"sound_slots_click.mp3"});
     EXPECT_EQ(spy.count("auto_spin_over"), 1);
     EXPECT_EQ(harness.log().count(eng::LogLevel::Info, "not available yet"), 1);
     record().popupOpen = true;
-    machine().onButtonClicked(store);
+    tapBarButton(GameMainLayer::kPayTable);
     EXPECT_EQ(spy.count("auto_spin_over"), 1) << "no button works under a pop-up";
+}
+
+TEST_F(GameMainLayerTest, HomeButtonLeavesForTheLobbyThroughTheLoadingScreen) {
+    harness.log().silence("Loading.layout.json"); // the loading screen's art is not on this test's paths
+    openMachine();
+    tapBarButton(GameMainLayer::kLobby);
+    EXPECT_TRUE(record().leavingMachine);
+    EXPECT_EQ(spy.count("auto_spin_over"), 1);
+    notify::post(notify::kTouchSpinBtn);
+    EXPECT_EQ(soundCount("spin"), 0) << "no spin starts on the way out";
+    advance(0.5);
+    ASSERT_NE(eng::Director::getInstance()->getRunningScene(), nullptr);
+    EXPECT_EQ(eng::Director::getInstance()->getRunningScene()->getName(), "LoadingLayer");
+    EXPECT_EQ(GameMainLayer::Instance(), nullptr);
 }
 
 } // namespace

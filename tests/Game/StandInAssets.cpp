@@ -70,6 +70,8 @@ std::string bottomBarLayout() {
     {"type": "Label", "font": "font_small.fnt", "text": "WIN", "position": [690, 95], "scale": 0.8},
     {"type": "Label", "member": "font_last_win_value", "font": "font_bet.fnt", "text": "", "position": [690, 45]},
     {"type": "Menu", "children": [
+      {"type": "MenuItemImage", "name": "pay_table", "tag": 3, "normal": "btn_info_up.png",
+       "selected": "btn_info_down.png", "handler": "button", "position": [60, 50], "scale": 0.8},
       {"type": "MenuItemImage", "name": "bet_down", "tag": 2, "normal": "btn_minus_up.png",
        "selected": "btn_minus_down.png", "handler": "button", "position": [170, 50]},
       {"type": "MenuItemImage", "name": "bet_up", "tag": 1, "normal": "btn_plus_up.png",

@@ -3,11 +3,16 @@
 
 #include "Classes/Game/SymbolSpriteUnit.h"
 #include "Classes/Other/BonusGame.h"
+#include "Classes/Other/CardGameLayer.h"
+#include "Classes/Other/ChestGameLayer.h"
 #include "Classes/Other/FiveOfKindLayer.h"
 #include "Classes/Other/LevelUp.h"
 #include "Classes/Other/MegaWin.h"
+#include "Classes/Other/MultipRotaryLayer.h"
 #include "Classes/Rules/Exp.h"
+#include "engine/script/SceneQuery.h"
 #include "engine/storage/UserDefault.h"
+#include "engine/ui/MenuItem.h"
 #include "tests/Game/MachineTest.h"
 
 namespace slot::test {
@@ -137,8 +142,15 @@ TEST_F(GameMainLayerTest, LevelUpPaysFiftyThousandAndShowsTheNewMaximumBet) {
     EXPECT_FALSE(record().popupOpen) << "the level-up pop-up does not cover the spin button";
 }
 
+const Cells kThreeBonus{"Bonus", "1", "2", "Bonus", "3", "4", "Bonus", "5",
+                        "6",     "7", "8", "9",     "1", "2", "3"};
+
 TEST_F(GameMainLayerTest, ThreeBonusSymbolsHoldTheReelsForTheBonusGame) {
-    openMachine({"Bonus", "1", "2", "Bonus", "3", "4", "Bonus", "5", "6", "7", "8", "9", "1", "2", "3"});
+    openMachine();
+    planSpin(kThreeBonus, bonusGameDraw(0));
+    spinAndStop();
+    advance(0.4);
+    const std::int64_t coins = record().coins - 30000;
     spinAndStop();
     EXPECT_TRUE(machine().isBonusPending());
     EXPECT_FALSE(machine().isCanSpin());
@@ -149,11 +161,53 @@ TEST_F(GameMainLayerTest, ThreeBonusSymbolsHoldTheReelsForTheBonusGame) {
     EXPECT_TRUE(record().popupOpen);
     EXPECT_EQ(soundCount("bonus"), 1);
     advance(2.1);
-    EXPECT_EQ(harness.log().count(eng::LogLevel::Info, "bonus game drawn"), 1);
-    EXPECT_TRUE(machine().isCanSpin());
+    auto* chests = levelBg().getChildByTag<ChestGameLayer>(GameMainLayer::kBonusGameTag);
+    ASSERT_NE(chests, nullptr) << "the draw chose the chest pick";
+    EXPECT_EQ(chests->getLocalZOrder(), GameMainLayer::kBonusGameZ);
+    EXPECT_FALSE(machine().isCanSpin());
+
+    // The player opens a chest; whatever it holds is paid and the machine may spin again.
+    eng::Node* chest = nullptr;
+    eng::forEachShownNode(*chests, [&](eng::Node& node) {
+        chest = dynamic_cast<eng::MenuItem*>(&node) ? &node : nullptr;
+        return chest == nullptr;
+    });
+    ASSERT_NE(chest, nullptr);
+    harness.tapNode(chest);
+    ASSERT_TRUE(advanceUntil([this] { return machine().isCanSpin() && !record().popupOpen; }, 10));
+    EXPECT_EQ(record().coins, coins + record().lastFeatureWin);
     EXPECT_FALSE(machine().isBonusPending());
-    EXPECT_FALSE(record().popupOpen);
 }
+
+struct BonusGameCase {
+    int draw;
+    const char* game;
+    bool (*isGame)(eng::Node*);
+};
+
+class BonusGameChoiceTest : public MachineTest, public ::testing::WithParamInterface<BonusGameCase> {};
+
+TEST_P(BonusGameChoiceTest, TheDrawChoosesTheGame) {
+    openMachine();
+    planSpin(kThreeBonus, bonusGameDraw(GetParam().draw));
+    spinAndStop();
+    advance(0.4);
+    spinAndStop();
+    advance(3.2);
+    eng::Node* game = levelBg().getChildByTag(GameMainLayer::kBonusGameTag);
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(GetParam().isGame(game)) << "expected the " << GetParam().game;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Draws, BonusGameChoiceTest,
+    ::testing::Values(BonusGameCase{4, "chest pick",
+                                    [](eng::Node* n) { return dynamic_cast<ChestGameLayer*>(n) != nullptr; }},
+                      BonusGameCase{5, "card pick",
+                                    [](eng::Node* n) { return dynamic_cast<CardGameLayer*>(n) != nullptr; }},
+                      BonusGameCase{8, "wheel", [](eng::Node* n) {
+                                        return dynamic_cast<MultipRotaryLayer*>(n) != nullptr;
+                                    }}));
 
 } // namespace
 } // namespace slot::test

@@ -1,4 +1,5 @@
 #include "Classes/MainMenu/LoadingLayer.h"
+#include "Classes/Game/GameScene.h"
 #include "Classes/Rules/ScriptedSource.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -65,6 +66,20 @@ TEST_F(LoadingLayerTest, EveryTargetButTheMachineAndTheWheelOpensTheLobby) {
     }
     // The wheel scene comes with a later screen; until then the loading screen falls back to the lobby.
     EXPECT_EQ(screenAfterLoading(LoadingLayer::kWheel), "MainMenuScene");
+}
+
+TEST_F(LoadingLayerTest, TheMachineTargetOpensTheMachineOfTheRecordsTheme) {
+    harness.log().silence(".layout.json: no such file"); // the machine's own layouts are not needed here
+    record().setThemeName("LightCherry");
+    LoadingLayer::GotoScene(LoadingLayer::kMachine);
+    harness.advance(LoadingLayer::kFadeSeconds + LoadingLayer::kShowSeconds + LoadingLayer::kFadeSeconds +
+                    0.1);
+    eng::Scene* machine = shownScene();
+    ASSERT_FALSE(machine->getChildren().empty());
+    auto* screen = dynamic_cast<GameScene*>(machine->getChildren().front());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(GameScene::Instance(), screen);
+    harness.runScene(); // the machine screen leaves before the player record goes
 }
 
 } // namespace

@@ -254,14 +254,5 @@ TEST_F(MainMenuSceneScrollLayerTest, ATapActsByTheMachinesState) {
     EXPECT_EQ(clicks(), 3);
 }
 
-TEST_F(MainMenuSceneScrollLayerTest, AMachineNotOnTheDeviceStaysOfferedWhenThisBuildCannotDownload) {
-    openLobby();
-    NotificationSpy spy;
-    carousel().themeClick(kCircus + 2);
-    EXPECT_EQ(record().getLevelDownload(kCircus + 2), DataCenter::kNotDownloaded);
-    EXPECT_EQ(spy.count(notify::kStartLevelDownload), 0);
-    EXPECT_EQ(harness.log().count(eng::LogLevel::Info, "DownloadResourceClass not available yet"), 1);
-}
-
 } // namespace
 } // namespace slot::test

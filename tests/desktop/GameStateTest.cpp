@@ -62,9 +62,9 @@ TEST_F(GameStateTest, NamesTheScreenItsPopupsAndThePlayerRecord) {
     EXPECT_EQ(
         player["themes"][4],
         (nlohmann::json{{"name", "Meow"}, {"download", 2}, {"requiredLevel", 15}, {"unlocked", false}}));
-    for (const char* field :
-         {"gems", "level", "exp", "betStep", "piggyCoins", "freeSpins", "rewardSpins", "autoSpin",
-          "popupOpen", "selectedTheme", "hourlyTime", "dailyTime", "lastSpinWin", "lastFeatureWin"}) {
+    for (const char* field : {"gems", "level", "exp", "betStep", "piggyCoins", "freeSpins", "rewardSpins",
+                              "autoSpin", "popupOpen", "selectedTheme", "hourlyTime", "dailyTime",
+                              "lastSpinWin", "lastFeatureWin", "downloads"}) {
         EXPECT_TRUE(player.contains(field)) << field;
     }
     g_rSaveOffX = 0;

@@ -46,6 +46,8 @@ TEST(OptionParserTest, BadInputIsRefusedWithAReason) {
         {{"--seed", "12abc"}, "--seed takes a whole number"},
         {{"--content-url", "http://packs.example/"}, "--content-url must be an https:// address"},
         {{"--content-url", "/srv/packs"}, "--content-url must be an https:// address"},
+        {{"--content-url", "https://"}, "--content-url must be an https:// address"},
+        {{"--ca-bundle", "/no/such/ca.pem"}, "--ca-bundle: cannot read '/no/such/ca.pem'"},
         {{"--headless"}, "--headless needs --script FILE"},
         {{"--data-dir", ""}, "--data-dir needs a value"},
     };
@@ -61,6 +63,15 @@ TEST(OptionParserTest, ALocalPackFolderIsAcceptedAsContent) {
     const std::optional<Options> options = parse({"--content-url", "file:///srv/slot/packs/"}, &error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->contentUrl, "file:///srv/slot/packs/");
+}
+
+TEST(OptionParserTest, ACertificateBundleMustBeReadable) {
+    std::string error;
+    const std::string bundle = std::string(SLOT_SOURCE_DIR) + "/README.md"; // any readable file
+    const std::optional<Options> options = parse({"--ca-bundle", bundle}, &error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->caBundle, bundle);
+    EXPECT_TRUE(parse({}, &error)->caBundle.empty());
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include <minizip/unzip.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -70,6 +72,37 @@ TEST(PackFolderTest, MissingFolderFailsAndLeavesNoPack) {
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.error.find("Level_Meow"), std::string::npos);
     EXPECT_TRUE(fs::is_empty(scratch.path()));
+}
+
+// The build's packs: each downloadable machine's files are in its pack and nowhere among the packaged
+// folders, so the game really gets them from the download. Only its lobby poster is packaged: the lobby
+// shows the tile before the machine is there.
+TEST(PackFolderTest, DownloadableMachinesComeOnlyFromTheirPacks) {
+    const char* env = std::getenv("SLOT_ASSET_DIR");
+    const fs::path assets =
+        env != nullptr && *env != '\0' ? fs::path(env) : fs::path(SLOT_BUILD_DIR) / "assets";
+    ASSERT_TRUE(fs::is_directory(assets / "hd")) << assets;
+    for (const std::string theme : {"Circus", "Meow", "Pharaoh", "Tarzan", "LittleRidingHood"}) {
+        SCOPED_TRACE(theme);
+        const fs::path folder = assets / "packs" / ("Level_" + theme);
+        std::vector<std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            files.push_back("Level_" + theme + "/" + fs::relative(entry.path(), folder).string() +
+                            (entry.is_directory() ? "/" : ""));
+        files.push_back("Level_" + theme + "/");
+        std::sort(files.begin(), files.end());
+        EXPECT_EQ(entryNames((assets / "packs" / ("Level_" + theme + ".zip")).string()), files)
+            << "the pack holds its folder as the build drew it";
+        EXPECT_TRUE(std::any_of(files.begin(), files.end(), [&](const std::string& f) {
+            return f.ends_with("GameScreen" + theme + ".layout.json");
+        })) << "the machine screen travels in the pack";
+
+        for (const auto& entry : fs::recursive_directory_iterator(assets / "hd")) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(name.find(theme) == std::string::npos || name == "lvl_" + theme + ".png")
+                << entry.path();
+        }
+    }
 }
 
 } // namespace

@@ -1,52 +1,23 @@
-// The `slot` program played headless from a script, as CI runs it: tests/e2e/lobby_session.slot in a
+// The `slot` program played headless from a script, as CI runs it: tests/e2e/lobby_session.slot (the
+// loading screen, the lobby, the hourly bonus, the carousel, a spin on "GoldenDragon_v2" and back) in a
 // fresh data folder with a fixed seed. The session's screenshots and states stay in
 // <build>/artefacts/e2e/lobby_session/ for people to look at; the test reads the states back.
+
+#include "tests/e2e/SlotProgram.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kTimeLimitSeconds = 120;
-
-// Runs `slot` with the arguments in `folder`; its exit status, or -1 when it did not exit by itself.
-int runSlot(const fs::path& folder, const std::vector<std::string>& args) {
-    std::vector<std::string> command = {"timeout", std::to_string(kTimeLimitSeconds), SLOT_PROGRAM};
-    command.insert(command.end(), args.begin(), args.end());
-    const pid_t child = fork();
-    if (child == 0) {
-        std::vector<char*> argv;
-        for (std::string& word : command) {
-            argv.push_back(word.data());
-        }
-        argv.push_back(nullptr);
-        if (chdir(folder.c_str()) == 0) {
-            execvp(argv[0], argv.data());
-        }
-        _exit(127);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
-        return -1;
-    }
-    return WEXITSTATUS(status);
-}
-
-nlohmann::json readState(const fs::path& file) {
-    std::ifstream in(file);
-    EXPECT_TRUE(in.is_open()) << file;
-    return in.is_open() ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
-}
+using e2e::readState;
+using e2e::runSlot;
 
 // The carousel's offset as a place on its loop of eight slots.
 double onTheLoop(double offset, double loop) {
@@ -66,7 +37,7 @@ protected:
     fs::path folder;
 };
 
-TEST_F(LobbySessionTest, AFirstSessionCollectsTheHourlyBonusAndScrollsTheCarousel) {
+TEST_F(LobbySessionTest, AFirstSessionCollectsTheHourlyBonusScrollsSpinsAndComesBack) {
     const std::string script = std::string(SLOT_SOURCE_DIR) + "/tests/e2e/lobby_session.slot";
     ASSERT_EQ(runSlot(folder, {"--headless", "--seed", "7", "--data-dir", "data", "--script", script}), 0);
 
@@ -96,7 +67,26 @@ TEST_F(LobbySessionTest, AFirstSessionCollectsTheHourlyBonusAndScrollsTheCarouse
     EXPECT_LT(onTheLoop(state("05-scrolled-back.json")["carouselOffset"].get<double>(), loop), 0.01)
         << "dragged as far back as it was dragged away";
 
-    for (const char* picture : {"01-loading.png", "02-lobby.png", "03-collecting.png", "04-scrolled.png"}) {
+    const nlohmann::json machine = state("06-machine.json");
+    EXPECT_EQ(machine["screen"], "GameScene");
+    EXPECT_EQ(machine["player"]["theme"], "GoldenDragon_v2");
+    EXPECT_EQ(machine["player"]["selectedTheme"], 0);
+
+    const nlohmann::json spun = state("07-spun.json");
+    const nlohmann::json& afterSpin = spun["player"];
+    EXPECT_EQ(afterSpin["exp"], 30000) << "the first bet step's value";
+    EXPECT_EQ(afterSpin["coins"].get<std::int64_t>(),
+              100030000 - 30000 + afterSpin["lastSpinWin"].get<std::int64_t>());
+    EXPECT_EQ(afterSpin["piggyCoins"], 10000000 + 9000) << "three tenths of the bet";
+
+    const nlohmann::json back = state("08-back-in-the-lobby.json");
+    EXPECT_EQ(back["screen"], "MainMenuScene");
+    EXPECT_EQ(back["player"]["coins"], afterSpin["coins"]);
+    EXPECT_EQ(back["carouselOffset"], state("05-scrolled-back.json")["carouselOffset"])
+        << "the carousel where the player left it";
+
+    for (const char* picture : {"01-loading.png", "02-lobby.png", "03-collecting.png", "04-scrolled.png",
+                                "06-machine.png", "07-spinning.png", "08-back-in-the-lobby.png"}) {
         EXPECT_GT(fs::file_size(folder / picture), 10000u) << picture;
     }
 }

@@ -374,9 +374,12 @@ constexpr double kTopBarHeight = 72;
 constexpr double kBottomBarHeight = 100;
 constexpr double kScreenHeight = 640;
 
-LayoutNode button(std::string_view up, std::string_view down, int tag, double x, double y, double scale = 1) {
+// A button of the bar; scripts tap it by its name.
+LayoutNode button(std::string_view name, std::string_view up, std::string_view down, int tag, double x,
+                  double y, double scale = 1) {
     LayoutNode item("MenuItemImage");
-    item.set("normal", up)
+    item.name(name)
+        .set("normal", up)
         .set("selected", down)
         .set("handler", "button")
         .tag(tag)
@@ -426,8 +429,8 @@ LayoutNode topGroup() {
                   .set("alignment", "left"));
     group.add(LayoutNode::sprite("lobby_gem.png").position(726, 41));
 
-    group.add(menuOf({button("btn_store_up.png", "btn_store_down.png", 1, 1196, 40, 0.62),
-                      button("btn_options_up.png", "btn_options_down.png", 2, 1300, 40, 0.62)}));
+    group.add(menuOf({button("store", "btn_store_up.png", "btn_store_down.png", 1, 1196, 40, 0.62),
+                      button("options", "btn_options_up.png", "btn_options_down.png", 2, 1300, 40, 0.62)}));
     return group;
 }
 
@@ -450,15 +453,16 @@ LayoutNode bottomGroup() {
 
 LayoutNode bottomLeftGroup() {
     LayoutNode group = LayoutNode::node().member("node_down_left").position(0, 0);
-    LayoutNode facebook = button("fb_login1.png", "fb_login2.png", 7, 150, 44);
+    LayoutNode facebook = button("facebook", "fb_login1.png", "fb_login2.png", 7, 150, 44);
     facebook.member("m_btnFb");
-    group.add(menuOf({std::move(facebook), button("lobby_wheel1.png", "lobby_wheel2.png", 8, 360, 44)}));
+    group.add(
+        menuOf({std::move(facebook), button("wheel", "lobby_wheel1.png", "lobby_wheel2.png", 8, 360, 44)}));
     return group;
 }
 
 LayoutNode bottomRightGroup() {
     LayoutNode group = LayoutNode::node().member("node_down_right").percentPosition(1, 0);
-    group.add(menuOf({button("lobby_sale1.png", "lobby_sale2.png", 14, -150, 44)}));
+    group.add(menuOf({button("sale", "lobby_sale1.png", "lobby_sale2.png", 14, -150, 44)}));
     return group;
 }
 
