@@ -11,7 +11,8 @@
 // window, at z order 0. So the root scales about the screen's centre (anchor
 // (0.5, 0.5) at the middle), the drums hang off a node at the centre under the
 // window and the frame stands over it: its hole is the 1000 x 600 around the
-// reels, which hides the strips' outer 6 points.
+// reels, which hides the strips' outer 6 points. The frame comes in four
+// pieces round its hole: the empty middle would take 2 MB of texture memory.
 #include "tools/assetgen/art/ScreenArt.h"
 #include "tools/assetgen/core/Layout.h"
 #include "tools/assetgen/core/Parallel.h"
@@ -20,6 +21,8 @@
 #include "tools/assetgen/gen/Generators.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <vector>
 
 namespace ag {
 
@@ -38,8 +41,8 @@ std::string backgroundName(const ThemeInfo& t) {
 std::string atlasName(const ThemeInfo& t) {
     return "machine_" + t.name; // .plist, .png
 }
-std::string frameName(const ThemeInfo& t) {
-    return t.name + "_reel_frame.png";
+std::string framePieceName(const ThemeInfo& t, const char* side) {
+    return t.name + "_reel_frame_" + side + ".png";
 }
 std::string drumName(const ThemeInfo& t, int reel) {
     return t.name + "_reel_" + std::to_string(reel) + ".png";
@@ -68,6 +71,39 @@ void addReelPictures(SpriteAtlas& atlas, const ThemeInfo& t) {
     }
 }
 
+// The frame's four sides, cut from the whole picture; each reaches kFrameInset
+// into the hole for the rim and the shadow it casts on the reels.
+struct FramePiece {
+    const char* side;
+    PixelBox box; // in the frame's picture, y down
+};
+constexpr int kFrameInset = 24;
+
+std::vector<FramePiece> framePieces() {
+    const art::Size size = art::reelFrameSize();
+    const art::Rect hole = art::reelWindowInFrame();
+    const int w = static_cast<int>(size.width), h = static_cast<int>(size.height);
+    const int left = static_cast<int>(hole.x) + kFrameInset, top = static_cast<int>(hole.y) + kFrameInset;
+    const int right = static_cast<int>(hole.x + hole.width) - kFrameInset;
+    const int bottom = static_cast<int>(hole.y + hole.height) - kFrameInset;
+    return {{"top", {0, 0, w, top}},
+            {"bottom", {0, bottom, w, h - bottom}},
+            {"left", {0, top, left, bottom - top}},
+            {"right", {right, top, w - right, bottom - top}}};
+}
+
+void addFramePictures(SpriteAtlas& atlas, const ThemeInfo& t) {
+    Canvas frame = drawPicture(art::reelFrameSize(), [&](cairo_t* cr) { art::drawReelFrame(cr, t.name); });
+    const std::vector<FramePiece> pieces = framePieces();
+    const PixelBox middle{pieces[2].box.width, pieces[0].box.height, pieces[3].box.x - pieces[2].box.width,
+                          pieces[1].box.y - pieces[0].box.height};
+    if (frame.cropped(middle).opaqueBounds().width != 0)
+        throw std::logic_error("the reel frame of " + t.name +
+                               " paints further into its hole than its pieces reach");
+    for (const FramePiece& piece : pieces)
+        atlas.add(framePieceName(t, piece.side), frame.cropped(piece.box));
+}
+
 Layout backgroundLayout(const ThemeInfo& t) {
     LayoutNode root("Layer");
     root.className("game_screen_bg");
@@ -92,7 +128,18 @@ Layout machineLayout(const ThemeInfo& t) {
     LayoutNode root("Layer");
     root.className("game_screen").anchor(0.5, 0.5).percentPosition(0.5, 0.5);
     root.add(std::move(drums));
-    root.add(LayoutNode::sprite(frameName(t)).name("frame").percentPosition(0.5, 0.5).z(kFrameZ));
+    const art::Size frameSize = art::reelFrameSize();
+    LayoutNode frame = LayoutNode::node()
+                           .name("frame")
+                           .size(frameSize.width, frameSize.height)
+                           .anchor(0.5, 0.5)
+                           .percentPosition(0.5, 0.5)
+                           .z(kFrameZ);
+    for (const FramePiece& piece : framePieces())
+        frame.add(LayoutNode::sprite(framePieceName(t, piece.side))
+                      .anchor(0, 0)
+                      .position(piece.box.x, frameSize.height - piece.box.y - piece.box.height));
+    root.add(std::move(frame));
     Layout layout(std::move(root));
     layout.atlas(atlasName(t) + ".plist");
     return layout;
@@ -105,8 +152,7 @@ void generateTheme(AssetWriter& out, const ThemeInfo& t) {
                      art::drawMachineBackground(cr, t.name);
                  }).surface());
     SpriteAtlas atlas;
-    atlas.add(frameName(t),
-              drawPicture(art::reelFrameSize(), [&](cairo_t* cr) { art::drawReelFrame(cr, t.name); }));
+    addFramePictures(atlas, t);
     addReelPictures(atlas, t);
     atlas.write(out, folder, atlasName(t));
     backgroundLayout(t).write(out, folder, "GameScreen" + t.name + "Bg");
