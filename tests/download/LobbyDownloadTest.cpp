@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -78,14 +79,21 @@ TEST_F(LobbyDownloadTest, TappedTileCountsTheDownloadAndTheMachineOpensOnceItIsT
     EXPECT_EQ(record().getDownVec().size(), 1u);
     EXPECT_EQ(spy.count(notify::kStartLevelDownload), 1);
 
+    // The transfer runs on its own thread, so the percent moves while the test looks: the label,
+    // set during the last frame, lies between the percents seen before and after that frame.
     std::vector<std::string> shown;
+    int percentBeforeFrame = 0;
     ASSERT_TRUE(runUntil([&] {
         if (const DownloadResourceClass* download = queued()) {
+            const int percentAfterFrame = download->getPercent();
             const std::string label = tile(kCircus).getPercentLabel()->getString();
             if (shown.empty() || shown.back() != label)
                 shown.push_back(label);
-            EXPECT_EQ(label, std::to_string(download->getPercent()) + ":")
-                << "the tile shows this frame's percent";
+            EXPECT_TRUE(!label.empty() && label.back() == ':') << label;
+            const int labelPercent = std::atoi(label.c_str());
+            EXPECT_GE(labelPercent, percentBeforeFrame) << "the tile shows this frame's percent";
+            EXPECT_LE(labelPercent, percentAfterFrame) << "the tile shows this frame's percent";
+            percentBeforeFrame = percentAfterFrame;
             return false;
         }
         return true;
