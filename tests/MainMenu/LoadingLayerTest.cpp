@@ -68,7 +68,6 @@ TEST_F(LoadingLayerTest, EveryTargetButTheMachineAndTheWheelOpensTheLobby) {
 }
 
 TEST_F(LoadingLayerTest, TheMachineTargetOpensTheMachineOfTheRecordsTheme) {
-    harness.log().silence(".layout.json: no such file"); // the machine's own layouts are not needed here
     record().setThemeName("LightCherry");
     LoadingLayer::GotoScene(LoadingLayer::kMachine);
     harness.advance(LoadingLayer::kFadeSeconds + LoadingLayer::kShowSeconds + LoadingLayer::kFadeSeconds +

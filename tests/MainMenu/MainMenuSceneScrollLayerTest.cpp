@@ -1,5 +1,7 @@
 #include "Classes/MainMenu/MainMenuSceneScrollLayer.h"
 #include "Classes/Data/NotificationNames.h"
+#include "Classes/Game/GameMainLayer.h"
+#include "Classes/Game/SymbolSpriteUnit.h"
 #include "Classes/MainMenu/LoadingLayer.h"
 #include "Classes/MainMenu/NormalLevelLayer.h"
 #include "engine/core/Director.h"
@@ -254,6 +256,28 @@ TEST_F(MainMenuSceneScrollLayerTest, ATapActsByTheMachinesState) {
     carousel().themeClick(kCircus);
     EXPECT_EQ(record().getThemeName(), "Circus") << "bought with gems: playable below its level";
     EXPECT_EQ(clicks(), 3);
+}
+
+TEST_F(MainMenuSceneScrollLayerTest, EveryMachineOfAFreshInstallOpensWithDrawnSymbolsOnItsReels) {
+    for (int theme = 0; theme < 3; ++theme) {
+        SCOPED_TRACE(theme);
+        ASSERT_EQ(record().getLevelDownload(theme), DataCenter::kDownloaded);
+        openLobby();
+        carousel().themeClick(theme);
+        harness.advance(LoadingLayer::kFadeSeconds + LoadingLayer::kShowSeconds + LoadingLayer::kFadeSeconds +
+                        0.1);
+        GameMainLayer* machine = GameMainLayer::Instance();
+        ASSERT_NE(machine, nullptr) << "the tap opened no machine";
+        for (int reel = 0; reel < 5; ++reel) {
+            const auto& cells = machine->getReelStrip(reel)->getChildren();
+            ASSERT_FALSE(cells.empty());
+            for (eng::Node* node : cells) {
+                auto* cell = dynamic_cast<SymbolSpriteUnit*>(node);
+                ASSERT_NE(cell, nullptr);
+                EXPECT_NE(cell->getSymbolNode(), nullptr) << "an empty cell on reel " << reel;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -68,12 +68,13 @@ double opaqueShare(const Image& img, int margin) {
 TEST(SymbolArtTest, EveryThemeListsItsSymbols) {
     std::vector<std::string> base = kReelSymbols;
     base.insert(base.end(), {"Bonus", "Big_Wild"});
+    // The two feature themes also draw what the base machine they play for now needs.
     std::vector<std::string> cherry = kReelSymbols;
     cherry.insert(cherry.end(),
                   {"Special_1", "Special_2", "Special_3", "Special_Jackpot_Mini", "Special_Jackpot_Minor",
-                   "Special_Jackpot_Major", "Special_Jackpot_Grand", "Special_Rase"});
+                   "Special_Jackpot_Major", "Special_Jackpot_Grand", "Special_Rase", "Bonus", "Big_Wild"});
     std::vector<std::string> baby = kReelSymbols;
-    baby.insert(baby.end(), {"Big_Wild", "Big_Wild_1", "10"});
+    baby.insert(baby.end(), {"Big_Wild", "Big_Wild_1", "10", "Bonus"});
 
     for (const char* theme : {"GoldenDragon_v2", "Circus", "Meow", "Pharaoh", "Tarzan", "LittleRidingHood"})
         EXPECT_EQ(art::symbolNames(theme), base) << theme;
@@ -115,7 +116,7 @@ TEST(SymbolArtTest, UnknownNamesDrawNothing) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 64, 64);
     cairo_t* cr = cairo_create(s);
     art::drawSymbol(cr, "Atlantis", "Wild", 0);
-    art::drawSymbol(cr, "Richbaby", "Bonus", 0); // Richbaby has no Bonus
+    art::drawSymbol(cr, "Richbaby", "Big_Wild_2", 0);
     cairo_destroy(cr);
     const Image img = fromSurface(s);
     cairo_surface_destroy(s);

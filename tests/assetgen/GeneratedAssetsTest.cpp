@@ -239,15 +239,15 @@ TEST(GeneratedAssetsTest, EverySymbolHasItsCellLayoutWithTheTimelinesTheReelsPla
     for (const std::string& theme : kThemes) {
         const std::vector<std::string> names = art::symbolNames(theme);
         const std::set<std::string> have(names.begin(), names.end());
-        std::vector<std::string> required = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "Wild", "Scatter"};
+        // Every theme plays the base machine for now, so every theme has its Bonus and Big_Wild.
+        std::vector<std::string> required = {"1", "2", "3",    "4",       "5",     "6",       "7",
+                                             "8", "9", "Wild", "Scatter", "Bonus", "Big_Wild"};
         if (theme == "LightCherry")
             required.insert(required.end(), {"Special_1", "Special_2", "Special_3", "Special_Jackpot_Mini",
                                              "Special_Jackpot_Minor", "Special_Jackpot_Major",
                                              "Special_Jackpot_Grand", "Special_Rase"});
         else if (theme == "Richbaby")
-            required.insert(required.end(), {"Big_Wild", "Big_Wild_1"});
-        else
-            required.insert(required.end(), {"Bonus", "Big_Wild"});
+            required.insert(required.end(), {"Big_Wild_1"});
         for (const std::string& symbol : required) {
             SCOPED_TRACE(theme + " " + symbol);
             EXPECT_TRUE(have.count(symbol));

@@ -36,9 +36,9 @@ using nlohmann::json;
 
 namespace {
 
-const std::vector<std::string> kBaseThemes = {"GoldenDragon_v2", "Circus", "Meow",
-                                              "Pharaoh",         "Tarzan", "LittleRidingHood"};
-const std::set<std::string> kPackaged = {"GoldenDragon_v2"};
+const std::vector<std::string> kThemes = {
+    "GoldenDragon_v2", "LightCherry", "Richbaby", "Circus", "Meow", "Pharaoh", "Tarzan", "LittleRidingHood"};
+const std::set<std::string> kPackaged = {"GoldenDragon_v2", "LightCherry", "Richbaby"};
 // Screens from 4:3 to 19.5:9 at the game's 640 design points high.
 const std::vector<float> kScreenWidths = {853, 1136, 1386};
 
@@ -58,7 +58,7 @@ struct Contract {
 
 std::vector<Contract> contracts() {
     std::vector<Contract> list;
-    for (const std::string& theme : kBaseThemes) {
+    for (const std::string& theme : kThemes) {
         list.push_back({"GameScreen" + theme + "Bg", packOf(theme), "game_screen_bg", {}, {}, {}});
         Contract machine{"GameScreen" + theme, packOf(theme), "game_screen", {}, {}, {}};
         for (int i = 0; i < 5; ++i)
@@ -328,7 +328,7 @@ TEST(MachineScreenAssetsTest, LabelsHaveEveryGlyphTheirTextsNeed) {
 
 TEST_F(MachineScreenFixture, ReelDrumsStandUnderTheStripsAndTheFrameHoleAroundThem) {
     for (float width : kScreenWidths) {
-        for (const std::string& theme : kBaseThemes) {
+        for (const std::string& theme : kThemes) {
             SCOPED_TRACE(theme + " on a screen " + std::to_string(width) + " wide");
             open(width, packOf(theme));
             eng::LayoutLoaderLibrary loaders;

@@ -3,6 +3,7 @@
 // specials are glowing coins: three coin specials with a slot for the value
 // plate ("Special_Rase") and four jackpot coins, bronze Mini, silver Minor,
 // gold Major and ruby Grand.
+#include "tools/assetgen/art/Prizes.h"
 #include "tools/assetgen/art/Theme.h"
 
 #include <cmath>
@@ -166,6 +167,10 @@ void paintDiamond(cairo_t* cr) {
     line(cr, hex(0x1060a0), 6);
 }
 
+void gift(cairo_t* cr, const ThemeArt&) {
+    paintGift(cr, kElectric, kMagenta, kInk);
+}
+
 void diamond(cairo_t* cr, const ThemeArt&) {
     paintDiamond(cr);
 }
@@ -276,7 +281,7 @@ const ThemeArt& lightCherryArt() {
          0.55},
         {lemon, bell, bar, luckySeven},
         cherries,
-        nullptr,
+        gift,
         diamond,
     };
     return t;
@@ -296,6 +301,10 @@ std::vector<Symbol> lightCherrySymbols() {
     out.push_back(designSymbol(t, "Special_Rase", kPlate, 1, [](cairo_t* cr, int) {
         valuePlate(cr, kDesign * kPlate.height / kPlate.width);
     }));
+    // Until the machine's own hold-and-respin layer is built, the theme plays the base machine,
+    // which draws these two as well.
+    out.push_back(bonusSymbol(t));
+    out.push_back(bigWildSymbol(t));
     return out;
 }
 

@@ -2,6 +2,7 @@
 // (the boy's vote, in blue), gold pacifier (the girl's vote, in pink); the
 // Wild is a crowned baby, the tall Wilds the boy and the girl, and "10" the
 // gold vote coin that flies to the collect box.
+#include "tools/assetgen/art/Prizes.h"
 #include "tools/assetgen/art/Theme.h"
 
 #include <cmath>
@@ -248,6 +249,10 @@ void girl(cairo_t* cr, const ThemeArt&) {
     solid(cr, lighten(kPink, 0.2), kOutline, 0.4);
 }
 
+void gift(cairo_t* cr, const ThemeArt&) {
+    paintGift(cr, kPink, hex(0xffcf4a), kInk);
+}
+
 void heartEmblem(cairo_t* cr, const ThemeArt&) {
     heart(cr, 100, 104, 84);
     solid(cr, kPink, {kInk, 10}, 0.5);
@@ -290,7 +295,7 @@ const ThemeArt& richbabyArt() {
          0},
         {rattle, bottle, teddy, pacifier},
         crownedBaby,
-        nullptr,
+        gift,
         heartEmblem,
     };
     return t;
@@ -307,6 +312,9 @@ std::vector<Symbol> richbabySymbols() {
     out.push_back(designSymbol(girlPanel, "Big_Wild_1", kTallWild, kBigWildFrames,
                                [](cairo_t* cr, int frame) { drawBigWild(cr, girlPanel, girl, frame); }));
     out.push_back(designSymbol(t, "10", kVoteCoin, 1, [&t](cairo_t* cr, int) { voteCoin(cr, t); }));
+    // Until the machine's own four-row layer is built, the theme plays the three-row base machine,
+    // which draws the Bonus symbol as well.
+    out.push_back(bonusSymbol(t));
     return out;
 }
 

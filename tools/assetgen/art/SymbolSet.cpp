@@ -55,14 +55,21 @@ void addReelSymbols(std::vector<Symbol>& out, const ThemeArt& theme, SymbolBox b
                                [&theme](cairo_t* cr, int frame) { drawScatter(cr, theme, frame); }));
 }
 
+Symbol bonusSymbol(const ThemeArt& theme) {
+    return designSymbol(theme, "Bonus", kCell, kBonusFrames,
+                        [&theme](cairo_t* cr, int frame) { drawBonus(cr, theme, frame); });
+}
+
+Symbol bigWildSymbol(const ThemeArt& theme) {
+    return designSymbol(theme, "Big_Wild", kTallWild, kBigWildFrames,
+                        [&theme](cairo_t* cr, int frame) { drawBigWild(cr, theme, theme.hero, frame); });
+}
+
 std::vector<Symbol> baseMachineSymbols(const ThemeArt& theme) {
     std::vector<Symbol> out;
     addReelSymbols(out, theme, kCell);
-    out.push_back(designSymbol(theme, "Bonus", kCell, kBonusFrames,
-                               [&theme](cairo_t* cr, int frame) { drawBonus(cr, theme, frame); }));
-    out.push_back(
-        designSymbol(theme, "Big_Wild", kTallWild, kBigWildFrames,
-                     [&theme](cairo_t* cr, int frame) { drawBigWild(cr, theme, theme.hero, frame); }));
+    out.push_back(bonusSymbol(theme));
+    out.push_back(bigWildSymbol(theme));
     return out;
 }
 

@@ -37,7 +37,7 @@ struct ThemeArt {
     Palette palette;
     Painter icons[4]; // "6" (low) .. "9" (top)
     Painter hero;     // stands on the WILD banner
-    Painter prize;    // the Bonus chest or gift; null where the theme has no Bonus
+    Painter prize;    // the Bonus chest or gift
     Painter emblem;   // the motif at the heart of the Scatter star
 };
 
@@ -83,6 +83,8 @@ std::vector<Symbol> littleRidingHoodSymbols();
 
 // The set of a base machine: reel symbols, "Bonus" and "Big_Wild".
 std::vector<Symbol> baseMachineSymbols(const ThemeArt& theme);
+Symbol bonusSymbol(const ThemeArt& theme);
+Symbol bigWildSymbol(const ThemeArt& theme);
 
 // Each theme's palette and painters, which the screens' pictures reuse.
 const ThemeArt& goldenDragonArt();

@@ -27,10 +27,6 @@ const ThemeInfo& theme(std::string_view name) {
     throw std::logic_error("unknown theme " + std::string(name));
 }
 
-bool playsBaseMachine(const ThemeInfo& t) {
-    return t.name != "Richbaby" && t.name != "LightCherry";
-}
-
 std::string themeFolder(const ThemeInfo& t) {
     return (t.packaged ? "hd/Level_" : "packs/Level_") + t.name;
 }

@@ -26,10 +26,6 @@ struct ThemeInfo {
 const std::vector<ThemeInfo>& themes();
 const ThemeInfo& theme(std::string_view name);
 
-// The themes that play the base five-reel, three-row machine (all but the two
-// feature machines, Richbaby and LightCherry, which bring their own screens).
-bool playsBaseMachine(const ThemeInfo& t);
-
 // "hd/Level_<name>" for a packaged theme, "packs/Level_<name>" for a pack.
 std::string themeFolder(const ThemeInfo& t);
 

@@ -1,4 +1,4 @@
-// The machine screen of every base theme, in the theme's folder:
+// The machine screen of every theme, in the theme's folder:
 //   "GameScreen<theme>Bg"  root class "game_screen_bg": the themed background,
 //                          1400 x 640 (every screen from 4:3 to 19.5:9 at 640
 //                          points high), centred on the screen
@@ -162,11 +162,8 @@ void generateTheme(AssetWriter& out, const ThemeInfo& t) {
 } // namespace
 
 void generateMachineScreens(AssetWriter& out) {
-    std::vector<const ThemeInfo*> base;
-    for (const ThemeInfo& t : themes())
-        if (playsBaseMachine(t))
-            base.push_back(&t);
-    parallelFor(base.size(), 3, [&](size_t i) { generateTheme(out, *base[i]); });
+    const std::vector<ThemeInfo>& all = themes();
+    parallelFor(all.size(), 3, [&](size_t i) { generateTheme(out, all[i]); });
 }
 
 } // namespace ag
