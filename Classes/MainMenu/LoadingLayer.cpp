@@ -1,11 +1,14 @@
 #include "Classes/MainMenu/LoadingLayer.h"
 
+#include "Classes/Data/DataCenter.h"
 #include "Classes/Game/GameScene.h"
 #include "Classes/MainMenu/LobbyPopups.h"
 #include "Classes/MainMenu/MainMenuScene.h"
+#include "Classes/Rules/Cfg.h"
 #include "Classes/Rules/Random.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TexturePrefetch.h"
 #include "engine/core/TransitionFade.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/nodes/Label.h"
@@ -18,6 +21,70 @@ constexpr const char* kLayout = "Loading";
 constexpr const char* kTipFont = "font_vip_1.fnt";
 constexpr eng::Size kArtworkSize{1370, 768};
 constexpr float kTipScale = 0.4f;
+
+// What the lobby's build reads, daily-bonus pop-up included; the themes' tiles are added by name.
+constexpr const char* kLobbyImages[] = {
+    "lobby_bg.png",           "panel_glow.png",
+    "particle_spark.png",     "lobby_curtain.png",
+    "lobby_bar_bottom.png",   "lobby_hourly.png",
+    "font_small.png",         "font_coins.png",
+    "font_bet.png",           "fb_login1.png",
+    "fb_login2.png",          "fb_invite1.png",
+    "fb_invite2.png",         "lobby_wheel1.png",
+    "lobby_wheel2.png",       "lobby_sale1.png",
+    "lobby_sale2.png",        "lobby_bar_top.png",
+    "level_star.png",         "lobby_box_coins.png",
+    "lobby_box_gems.png",     "lobby_gem.png",
+    "btn_store_up.png",       "btn_store_down.png",
+    "btn_options_up.png",     "btn_options_down.png",
+    "level_lock.png",         "level_font2.png",
+    "download_jindu.png",     "download_num.png",
+    "experience_bg.png",      "experience.png",
+    "experience_touming.png", "piggy_item.png",
+    "daily_panel.png",        "daily_title.png",
+    "daily_reel_0.png",       "32_S.png",
+    "font_bigwin.png",        "roulette_gem.png",
+    "daily_collect_up.png",   "daily_collect_down.png",
+    "daily_collect_mask.png", "roulette_daily_disc.png",
+    "roulette_coin.png",      "font_wheel.png",
+    "roulette_point.png",     "roulette_spin_up.png",
+    "roulette_spin_down.png", "roulette_spark.png",
+    "particle_coin.png",
+};
+// What every machine screen's build reads; its theme's own sheets are added by name.
+constexpr const char* kMachineImages[] = {
+    "machine_bars.png",
+    "btn_home_up.png",
+    "btn_home_down.png",
+    "btn_info_up.png",
+    "btn_info_down.png",
+    "btn_minus_up.png",
+    "btn_minus_down.png",
+    "btn_plus_up.png",
+    "btn_plus_down.png",
+    "btn_double_up.png",
+    "btn_double_down.png",
+    "btn_options_up.png",
+    "btn_options_down.png",
+    "experience_bg.png",
+    "experience.png",
+    "experience_touming.png",
+    "spin_down.png",
+    "spin_up.png",
+    "spin.png",
+    "auto.png",
+    "stop.png",
+    "spin_free_words.png",
+    "spin_reward_words.png",
+    "spin_free_num.png",
+    "other/Lines_p1-hd.png",
+    "other/Lines_p2-hd.png",
+    "doublewin.png",
+    "symbol_glow.png",
+    "symbol_sparkle.png",
+    "font_coins.png",
+    "font_bet.png",
+};
 
 void fadeTo(eng::Scene* scene) {
     eng::Director::getInstance()->replaceScene(
@@ -44,11 +111,30 @@ int LoadingLayer::tipIndexFor(unsigned draw) {
     return r <= 3 ? 0 : r == 4 ? 1 : 2;
 }
 
+LoadingLayer::LoadingLayer() = default;
+LoadingLayer::~LoadingLayer() = default;
+
+std::vector<std::string> LoadingLayer::targetImages(int target) {
+    std::vector<std::string> names;
+    if (target == kMachine) {
+        const std::string& theme = DataCenter::shared()->getThemeName();
+        names = {theme + "_machine_bg.png", "machine_" + theme + ".png", "symbols_" + theme + ".png"};
+        names.insert(names.end(), std::begin(kMachineImages), std::end(kMachineImages));
+    } else if (target != kWheel) {
+        names.assign(std::begin(kLobbyImages), std::end(kLobbyImages));
+        for (int theme = 0; theme < DataCenter::kThemeCount; ++theme) {
+            names.push_back("lvl_" + cfg::getThemeName(theme) + ".png");
+        }
+    }
+    return names;
+}
+
 bool LoadingLayer::init(int target) {
     if (!Layer::init()) {
         return false;
     }
     target_ = target;
+    targetImages_ = std::make_unique<eng::TexturePrefetch>(targetImages(target));
     const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
     if (eng::Node* artwork = eng::LayoutReader().read(kLayout)) {
         artwork->setScale(std::max(visible.width / kArtworkSize.width, visible.height / kArtworkSize.height));
@@ -71,7 +157,14 @@ void LoadingLayer::onEnter() {
 }
 
 void LoadingLayer::showScene(float /*dt*/) {
+    finishTargetImages();
     fadeTo(createTargetScene());
+}
+
+void LoadingLayer::finishTargetImages() {
+    if (targetImages_) {
+        targetImages_->finish();
+    }
 }
 
 eng::Scene* LoadingLayer::createTargetScene() const {

@@ -4,15 +4,24 @@
 // tip for three seconds, then opens its target. GotoScene is the one way to change screens.
 //
 // Tips: the first ("Hold spin button...") four times in six, the others once in six each.
+//
+// While it shows, the target's images are decoded on a worker thread (TexturePrefetch), from the lists
+// of images the lobby and the machine screens are built with, kept here; so the frame that builds the
+// target finds its textures cached instead of decoding them while the coins stand still. An image
+// missing from a list is decoded when the target is built, as without; the loading tests fail when a
+// list lacks one the target's build reads.
 
 #include "engine/core/Layer.h"
 
 #include <array>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace eng {
 class Label;
 class Scene;
+class TexturePrefetch;
 } // namespace eng
 
 class LoadingLayer : public eng::Layer {
@@ -37,11 +46,19 @@ public:
     static eng::Scene* createScene(int target);
 
     static LoadingLayer* create(int target) { return eng::createAutoreleased<LoadingLayer>(target); }
+    LoadingLayer();
+    ~LoadingLayer() override;
     bool init(int target);
     void onEnter() override;
 
     // Opens the target, through a 0.4 s fade.
     void showScene(float dt);
+    // Waits until the target's images are decoded and their textures cached (showScene does, before it
+    // builds the target; within the three seconds the wait is over long before).
+    void finishTargetImages();
+    // The image files the target's screen is built with, for the record's theme when it is a machine
+    // (the wheel scene has none listed).
+    static std::vector<std::string> targetImages(int target);
 
     // The tip for a draw of the random source: r mod 6 = 0 to 3 gives tip 0, 4 tip 1, 5 tip 2.
     static int tipIndexFor(unsigned draw);
@@ -58,4 +75,5 @@ private:
     int target_ = kLobby;
     int tipIndex_ = 0;
     eng::Label* tipLabel_ = nullptr; // child
+    std::unique_ptr<eng::TexturePrefetch> targetImages_;
 };

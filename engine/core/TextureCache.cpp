@@ -8,42 +8,36 @@
 #include <cstring>
 
 namespace eng {
-namespace {
-
-// Decodes an image file into RGBA8 rows, top to bottom. Null with a log line on failure.
-Texture2D* decodeImage(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        logf(LogLevel::Error, "texture", "%s: cannot decode image: %s", path.c_str(), IMG_GetError());
-        return nullptr;
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        logf(LogLevel::Error, "texture", "%s: cannot convert image to RGBA: %s", path.c_str(),
-             SDL_GetError());
-        return nullptr;
-    }
-    const int width = rgba->w;
-    const int height = rgba->h;
-    std::vector<std::uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    SDL_LockSurface(rgba);
-    const auto* source = static_cast<const std::uint8_t*>(rgba->pixels);
-    for (int row = 0; row < height; ++row) {
-        std::memcpy(&pixels[static_cast<size_t>(row) * static_cast<size_t>(width) * 4],
-                    source + static_cast<size_t>(row) * static_cast<size_t>(rgba->pitch),
-                    static_cast<size_t>(width) * 4);
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return Texture2D::create(width, height, std::move(pixels), path);
-}
-
-} // namespace
 
 TextureCache& TextureCache::getInstance() {
     static TextureCache* cache = new TextureCache();
     return *cache;
+}
+
+std::optional<TextureCache::DecodedImage> TextureCache::decode(const std::string& path, std::string& error) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        error = std::string("cannot decode image: ") + IMG_GetError();
+        return std::nullopt;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        error = std::string("cannot convert image to RGBA: ") + SDL_GetError();
+        return std::nullopt;
+    }
+    DecodedImage image{rgba->w, rgba->h, {}};
+    const size_t rowBytes = static_cast<size_t>(image.width) * 4;
+    image.rgba.resize(rowBytes * static_cast<size_t>(image.height));
+    SDL_LockSurface(rgba);
+    const auto* source = static_cast<const std::uint8_t*>(rgba->pixels);
+    for (int row = 0; row < image.height; ++row) {
+        std::memcpy(&image.rgba[static_cast<size_t>(row) * rowBytes],
+                    source + static_cast<size_t>(row) * static_cast<size_t>(rgba->pitch), rowBytes);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return image;
 }
 
 Texture2D* TextureCache::addImage(const std::string& name) {
@@ -55,7 +49,20 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     if (auto found = textures_.find(path); found != textures_.end()) {
         return found->second.get();
     }
-    Texture2D* texture = decodeImage(path);
+    std::string error;
+    std::optional<DecodedImage> image = decode(path, error);
+    if (!image) {
+        logf(LogLevel::Error, "texture", "%s: %s", path.c_str(), error.c_str());
+        return nullptr;
+    }
+    return addDecodedImage(path, std::move(*image));
+}
+
+Texture2D* TextureCache::addDecodedImage(const std::string& path, DecodedImage image) {
+    if (auto found = textures_.find(path); found != textures_.end()) {
+        return found->second.get();
+    }
+    Texture2D* texture = Texture2D::create(image.width, image.height, std::move(image.rgba), path);
     if (texture) {
         textures_[path] = texture;
     }
@@ -80,6 +87,15 @@ Texture2D* TextureCache::getTextureForKey(const std::string& name) const {
         return found->second.get();
     }
     return nullptr;
+}
+
+std::vector<std::string> TextureCache::getKeys() const {
+    std::vector<std::string> keys;
+    keys.reserve(textures_.size());
+    for (const auto& [key, texture] : textures_) {
+        keys.push_back(key);
+    }
+    return keys;
 }
 
 void TextureCache::removeTexture(Texture2D* texture) {

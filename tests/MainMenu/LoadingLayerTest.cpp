@@ -3,10 +3,17 @@
 #include "Classes/Rules/ScriptedSource.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SpriteFrameCache.h"
+#include "engine/core/TextureCache.h"
+#include "engine/files/FileUtils.h"
+#include "engine/nodes/BitmapFont.h"
 #include "engine/nodes/Label.h"
 #include "tests/MainMenu/LobbyTest.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 
 namespace slot::test {
 namespace {
@@ -78,6 +85,52 @@ TEST_F(LoadingLayerTest, TheMachineTargetOpensTheMachineOfTheRecordsTheme) {
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(GameScene::Instance(), screen);
     harness.runScene(); // the machine screen leaves before the player record goes
+}
+
+// The loading screen's lists of its targets' images: each names a generated file, and once the loading
+// screen has decoded them (finishTargetImages, done before the build), building the target and running
+// it to the end of the fade reads no other image. A screen that starts to use a new image fails here
+// with the file's path, to be added to LoadingLayer's lists.
+TEST_F(LoadingLayerTest, TheTargetsImagesAreCachedBeforeItIsBuilt) {
+    const struct {
+        int target;
+        const char* theme;
+    } cases[] = {
+        {LoadingLayer::kLobby, ""},
+        {LoadingLayer::kMachine, "GoldenDragon_v2"},
+        {LoadingLayer::kMachine, "LightCherry"},
+        {LoadingLayer::kMachine, "Richbaby"},
+    };
+    eng::TextureCache& cache = eng::TextureCache::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.theme);
+        record().setThemeName(c.theme);
+        for (const std::string& name : LoadingLayer::targetImages(c.target)) {
+            EXPECT_FALSE(eng::FileUtils::getInstance().fullPathForFilename(name).empty()) << name;
+        }
+        LoadingLayer::GotoScene(c.target);
+        harness.advance(LoadingLayer::kFadeSeconds + 0.1);
+        auto* loading = dynamic_cast<LoadingLayer*>(shownScene()->getChildren().front());
+        ASSERT_NE(loading, nullptr);
+        loading->finishTargetImages();
+        const std::vector<std::string> prefetched = cache.getKeys();
+        for (const std::string& name : LoadingLayer::targetImages(c.target)) {
+            EXPECT_NE(cache.getTextureForKey(name), nullptr) << name;
+        }
+
+        harness.advance(LoadingLayer::kShowSeconds + LoadingLayer::kFadeSeconds);
+        ASSERT_FALSE(eng::Director::getInstance()->isInTransition());
+        std::vector<std::string> readByTheBuild;
+        const std::vector<std::string> shown = cache.getKeys();
+        std::set_difference(shown.begin(), shown.end(), prefetched.begin(), prefetched.end(),
+                            std::back_inserter(readByTheBuild));
+        EXPECT_EQ(readByTheBuild, std::vector<std::string>{});
+        harness.runScene(); // a machine screen leaves before the player record goes
+        // Cold again: no sheet's frames or font's pages keep their textures for the next case.
+        eng::SpriteFrameCache::getInstance().removeAllSpriteFrames();
+        eng::BitmapFont::purgeCache();
+        cache.removeAllTextures();
+    }
 }
 
 } // namespace

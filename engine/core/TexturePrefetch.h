@@ -1,0 +1,44 @@
+#pragma once
+// TexturePrefetch: decodes image files on a worker thread so that a screen built later finds their
+// textures in the TextureCache instead of decoding them in the frame that builds it (the loading screen
+// prefetches its target's images while it shows).
+//
+// Only pixels are made on the worker. The names are found through FileUtils and the textures added on
+// the main thread, the one thread that touches the cache. A name that is not found, already cached or
+// does not decode is skipped without a word: whoever uses it later reads it as before and logs the fault.
+
+#include "engine/core/TextureCache.h"
+
+#include <atomic>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace eng {
+
+class TexturePrefetch {
+public:
+    // Starts decoding the image files of these names, in order. Main thread.
+    explicit TexturePrefetch(const std::vector<std::string>& names);
+    // Stops after the file being decoded and waits for that; adds nothing more to the cache.
+    ~TexturePrefetch();
+    TexturePrefetch(const TexturePrefetch&) = delete;
+    TexturePrefetch& operator=(const TexturePrefetch&) = delete;
+
+    // Waits until every file is decoded, then adds their textures to the cache. Main thread.
+    void finish();
+
+private:
+    struct Item {
+        std::string path;
+        std::optional<TextureCache::DecodedImage> image; // written by the worker alone until it ends
+    };
+    void decodeAll();
+
+    std::vector<Item> items_; // fixed once the worker starts
+    std::atomic<bool> stop_{false};
+    std::thread worker_;
+};
+
+} // namespace eng
