@@ -2,7 +2,10 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
@@ -29,7 +32,54 @@ unsigned char paeth(int a, int b, int c) {
     return static_cast<unsigned char>(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
 }
 
-// Straight (not premultiplied) RGBA rows, each led by the Paeth filter byte.
+// The predictor of PNG filter `type` (0 None, 1 Sub, 2 Up, 3 Average, 4 Paeth) from the bytes left
+// (a), above (b) and above-left (c).
+unsigned char predict(int type, int a, int b, int c) {
+    switch (type) {
+    case 1:
+        return static_cast<unsigned char>(a);
+    case 2:
+        return static_cast<unsigned char>(b);
+    case 3:
+        return static_cast<unsigned char>((a + b) / 2);
+    case 4:
+        return paeth(a, b, c);
+    default:
+        return 0;
+    }
+}
+
+int magnitude(int residual) {
+    return std::abs(static_cast<signed char>(residual));
+}
+
+// Writes the row's filter byte and filtered bytes to `dst`; `up` is the row above, null on the first
+// row. The filter is the one whose bytes, read as signed, have the least sum of magnitudes (the lower
+// type on a tie): the usual heuristic, which packs smaller than Paeth alone and lets the reader undo
+// cheaper filters where the art is flat.
+void filterRow(const unsigned char* row, const unsigned char* up, size_t rowBytes, unsigned char* dst) {
+    auto neighbours = [&](size_t i) {
+        return std::array<int, 3>{i >= 4 ? row[i - 4] : 0, up ? up[i] : 0, up && i >= 4 ? up[i - 4] : 0};
+    };
+    std::array<long, 5> costs{};
+    for (size_t i = 0; i < rowBytes; ++i) {
+        const auto [a, b, c] = neighbours(i);
+        const int x = row[i];
+        costs[0] += magnitude(x);
+        costs[1] += magnitude(x - a);
+        costs[2] += magnitude(x - b);
+        costs[3] += magnitude(x - (a + b) / 2);
+        costs[4] += magnitude(x - paeth(a, b, c));
+    }
+    const int type = static_cast<int>(std::min_element(costs.begin(), costs.end()) - costs.begin());
+    dst[0] = static_cast<unsigned char>(type);
+    for (size_t i = 0; i < rowBytes; ++i) {
+        const auto [a, b, c] = neighbours(i);
+        dst[i + 1] = static_cast<unsigned char>(row[i] - predict(type, a, b, c));
+    }
+}
+
+// Straight (not premultiplied) RGBA rows, each led by its filter byte.
 std::vector<unsigned char> filteredRows(cairo_surface_t* surface) {
     const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface);
@@ -54,13 +104,7 @@ std::vector<unsigned char> filteredRows(cairo_surface_t* surface) {
     std::vector<unsigned char> out((rowBytes + 1) * h);
     for (int y = 0; y < h; ++y) {
         const unsigned char* row = rgba.data() + rowBytes * y;
-        const unsigned char* up = y ? row - rowBytes : nullptr;
-        unsigned char* dst = out.data() + (rowBytes + 1) * y;
-        *dst++ = 4; // Paeth
-        for (size_t i = 0; i < rowBytes; ++i) {
-            const int a = i >= 4 ? row[i - 4] : 0, b = up ? up[i] : 0, c = up && i >= 4 ? up[i - 4] : 0;
-            dst[i] = static_cast<unsigned char>(row[i] - paeth(a, b, c));
-        }
+        filterRow(row, y ? row - rowBytes : nullptr, rowBytes, out.data() + (rowBytes + 1) * y);
     }
     return out;
 }
