@@ -3,8 +3,7 @@
 #include "engine/files/FileUtils.h"
 
 #include <SDL_image.h>
-
-#include <system_error>
+#include <SDL_thread.h>
 
 namespace eng {
 
@@ -21,34 +20,38 @@ TexturePrefetch::TexturePrefetch(const std::vector<std::string>& names) {
     }
     // SDL_image sets its PNG reader up on first use; that happens here, not on two threads at once.
     IMG_Init(IMG_INIT_PNG);
-    try {
-        worker_ = std::thread(&TexturePrefetch::decodeAll, this);
-    } catch (const std::system_error&) {
+    worker_ = SDL_CreateThread(&TexturePrefetch::decodeAll, "texture prefetch", this);
+    if (!worker_) {
         items_.clear(); // no thread to spare: the screen decodes its images when it is built, as without
     }
 }
 
 TexturePrefetch::~TexturePrefetch() {
     stop_ = true;
-    if (worker_.joinable()) {
-        worker_.join();
-    }
+    join();
 }
 
-void TexturePrefetch::decodeAll() {
+int TexturePrefetch::decodeAll(void* prefetch) {
+    auto& self = *static_cast<TexturePrefetch*>(prefetch);
     std::string error;
-    for (Item& item : items_) {
-        if (stop_) {
-            return;
+    for (Item& item : self.items_) {
+        if (self.stop_) {
+            break;
         }
         item.image = TextureCache::decode(item.path, error);
+    }
+    return 0;
+}
+
+void TexturePrefetch::join() {
+    if (worker_) {
+        SDL_WaitThread(worker_, nullptr);
+        worker_ = nullptr;
     }
 }
 
 void TexturePrefetch::finish() {
-    if (worker_.joinable()) {
-        worker_.join();
-    }
+    join();
     TextureCache& cache = TextureCache::getInstance();
     for (Item& item : items_) {
         if (item.image) {

@@ -12,8 +12,9 @@
 #include <atomic>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
+
+struct SDL_Thread;
 
 namespace eng {
 
@@ -34,11 +35,13 @@ private:
         std::string path;
         std::optional<TextureCache::DecodedImage> image; // written by the worker alone until it ends
     };
-    void decodeAll();
+    // An SDL thread, so SDL frees what it keeps for the thread (its error text) when the thread ends.
+    static int decodeAll(void* prefetch);
+    void join();
 
     std::vector<Item> items_; // fixed once the worker starts
     std::atomic<bool> stop_{false};
-    std::thread worker_;
+    SDL_Thread* worker_ = nullptr;
 };
 
 } // namespace eng
