@@ -85,6 +85,15 @@ constexpr const char* kMachineImages[] = {
     "font_coins.png",
     "font_bet.png",
 };
+// What the wheel scene's build reads.
+constexpr const char* kWheelImages[] = {
+    "btn_home_down.png",  "btn_home_up.png",    "btn_info_down.png",       "btn_info_up.png",
+    "font_bet.png",       "font_coins.png",     "font_small.png",          "font_wheel.png",
+    "panel_glow.png",     "roulette_bg.png",    "roulette_bonus_disc.png", "roulette_coin.png",
+    "roulette_gem.png",   "roulette_hub.png",   "roulette_panel.png",      "roulette_point.png",
+    "roulette_shine.png", "roulette_spark.png", "roulette_spin_down.png",  "roulette_spin_up.png",
+    "roulette_title.png",
+};
 
 void fadeTo(eng::Scene* scene) {
     eng::Director::getInstance()->replaceScene(
@@ -120,7 +129,9 @@ std::vector<std::string> LoadingLayer::targetImages(int target) {
         const std::string& theme = DataCenter::shared()->getThemeName();
         names = {theme + "_machine_bg.png", "machine_" + theme + ".png", "symbols_" + theme + ".png"};
         names.insert(names.end(), std::begin(kMachineImages), std::end(kMachineImages));
-    } else if (target != kWheel) {
+    } else if (target == kWheel) {
+        names.assign(std::begin(kWheelImages), std::end(kWheelImages));
+    } else {
         names.assign(std::begin(kLobbyImages), std::end(kLobbyImages));
         for (int theme = 0; theme < DataCenter::kThemeCount; ++theme) {
             names.push_back("lvl_" + cfg::getThemeName(theme) + ".png");

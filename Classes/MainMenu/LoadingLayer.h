@@ -6,7 +6,7 @@
 // Tips: the first ("Hold spin button...") four times in six, the others once in six each.
 //
 // While it shows, the target's images are decoded on a worker thread (TexturePrefetch), from the lists
-// of images the lobby and the machine screens are built with, kept here; so the frame that builds the
+// of images the lobby, machine and wheel screens are built with, kept here; so the frame that builds the
 // target finds its textures cached instead of decoding them while the coins stand still. An image
 // missing from a list is decoded when the target is built, as without; the loading tests fail when a
 // list lacks one the target's build reads.
@@ -56,8 +56,7 @@ public:
     // Waits until the target's images are decoded and their textures cached (showScene does, before it
     // builds the target; within the three seconds the wait is over long before).
     void finishTargetImages();
-    // The image files the target's screen is built with, for the record's theme when it is a machine
-    // (the wheel scene has none listed).
+    // The image files the target's screen is built with, for the record's theme when it is a machine.
     static std::vector<std::string> targetImages(int target);
 
     // The tip for a draw of the random source: r mod 6 = 0 to 3 gives tip 0, 4 tip 1, 5 tip 2.

@@ -1,5 +1,6 @@
 // The longest frame of a screen change, what a player sees as a freeze: from launch through the loading
-// screen to the lobby, and from the lobby through the loading screen to "GoldenDragon_v2". Frames are
+// screen to the lobby, and from the lobby through the loading screen to "GoldenDragon_v2" or to the
+// wheel scene. Frames are
 // paced at 60 a second as in a window (each frame's work, then a sleep to the next sixtieth), so work
 // the loading screen hands to another thread runs while it shows, as it would for a player. The figure
 // is the wall time of the slowest Director step, from the start of the change until its target is shown.
@@ -94,6 +95,10 @@ bool isLobby(const eng::Scene& scene) {
     return scene.getName() == "MainMenuScene";
 }
 
+bool isWheel(const eng::Scene& scene) {
+    return scene.getName() == "MultipRotaryLayer";
+}
+
 bool isMachine(const eng::Scene& scene) {
     return !scene.getChildren().empty() && dynamic_cast<GameScene*>(scene.getChildren().front()) != nullptr;
 }
@@ -117,7 +122,8 @@ void BM_LongestFrameLaunchToLobby(benchmark::State& state) {
 }
 BENCHMARK(BM_LongestFrameLaunchToLobby)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_LongestFrameLobbyToMachine(benchmark::State& state) {
+// From a fresh lobby through the loading screen for `target` until `shown` says it is on screen.
+template <typename IsTarget> void longestFrameFromLobby(benchmark::State& state, int target, IsTarget shown) {
     BenchScreen screen;
     double worst = 0;
     for (auto _ : state) {
@@ -126,12 +132,21 @@ void BM_LongestFrameLobbyToMachine(benchmark::State& state) {
         app.applicationDidFinishLaunching();
         BenchScreen::longestFrameUntilShown(isLobby);
         DataCenter::shared()->setThemeName("GoldenDragon_v2");
-        LoadingLayer::GotoScene(LoadingLayer::kMachine);
-        const double longest = BenchScreen::longestFrameUntilShown(isMachine);
+        LoadingLayer::GotoScene(target);
+        const double longest = BenchScreen::longestFrameUntilShown(shown);
         worst = std::max(worst, longest);
         report(state, longest, worst);
     }
 }
+
+void BM_LongestFrameLobbyToMachine(benchmark::State& state) {
+    longestFrameFromLobby(state, LoadingLayer::kMachine, isMachine);
+}
 BENCHMARK(BM_LongestFrameLobbyToMachine)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_LongestFrameLobbyToWheel(benchmark::State& state) {
+    longestFrameFromLobby(state, LoadingLayer::kWheel, isWheel);
+}
+BENCHMARK(BM_LongestFrameLobbyToWheel)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -97,6 +97,7 @@ TEST_F(LoadingLayerTest, TheTargetsImagesAreCachedBeforeItIsBuilt) {
         const char* theme;
     } cases[] = {
         {LoadingLayer::kLobby, ""},
+        {LoadingLayer::kWheel, ""},
         {LoadingLayer::kMachine, "GoldenDragon_v2"},
         {LoadingLayer::kMachine, "LightCherry"},
         {LoadingLayer::kMachine, "Richbaby"},
