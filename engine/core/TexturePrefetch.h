@@ -35,7 +35,8 @@ private:
         std::string path;
         std::optional<TextureCache::DecodedImage> image; // written by the worker alone until it ends
     };
-    // An SDL thread, so SDL frees what it keeps for the thread (its error text) when the thread ends.
+    // The worker's body. It runs on an SDL thread rather than a std::thread so that SDL frees what it
+    // keeps per thread (the text of its last error) when the thread ends.
     static int decodeAll(void* prefetch);
     void join();
 
