@@ -188,6 +188,22 @@ TEST_P(DailyBonusLayerWindowTest, TheWheelStaysWithinThePanel) {
     EXPECT_LE(wheel.maxX(), outer.maxX());
 }
 
+// The panel's picture keeps its outer 46 points (of 1100) for its glow and gold frame: the day slots sit
+// on the purple inside.
+TEST_P(DailyBonusLayerWindowTest, TheDaySlotsStayInsideThePanelsFrame) {
+    open(0, 0);
+    harness.advance(1);
+    eng::Sprite* panel = spriteShowing(*screen, "daily_panel.png");
+    ASSERT_NE(panel, nullptr);
+    const eng::Rect outer = eng::worldRectOf(*panel);
+    const float frame = outer.size.width * 46 / 1100;
+    for (int day = 1; day <= DailyBonusLayer::kDays; ++day) {
+        const eng::Rect slot = eng::worldRectOf(*screen->getDaySlot(day));
+        EXPECT_LE(slot.maxX(), outer.maxX() - frame) << "day " << day;
+        EXPECT_LE(slot.maxY(), outer.maxY() - frame) << "day " << day;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(DailyBonusLayerTest, DailyBonusLayerWindowTest,
                          ::testing::Values(eng::Size{1136, 640}, eng::Size{1024, 768}, eng::Size{2340, 1080}),
                          [](const ::testing::TestParamInfo<eng::Size>& window) {
