@@ -312,6 +312,26 @@ TEST(ScreenArtTest, ChestStatesAndDaySlotsLookDifferent) {
                     << family[i] << " looks like " << family[j];
 }
 
+// The chest game stretches its backdrop to cover the screen, so a 4:3 tablet cuts its sides and a
+// 19.5:9 phone its top and bottom: the gold title and coin piles stay in the part both show.
+TEST(ScreenArtTest, ChestBackdropKeepsItsGoldWhereEveryScreenShowsIt) {
+    const Image img = render(picture("chest backdrop"));
+    const double visibleWidth = 640.0 * 4 / 3, visibleHeight = 1136.0 * 9 / 19.5;
+    const int left = static_cast<int>((img.width - visibleWidth) / 2);
+    const int top = static_cast<int>((img.height - visibleHeight) / 2);
+    int goldInside = 0, goldCut = 0;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            const std::uint32_t p = img.at(x, y);
+            const bool gold =
+                arttest::channel(p, 16) > 180 && arttest::channel(p, 8) > 120 && arttest::channel(p, 0) < 80;
+            const bool cut = x < left || x >= img.width - left || y < top || y >= img.height - top;
+            (cut ? goldCut : goldInside) += gold ? 1 : 0;
+        }
+    EXPECT_GT(goldInside, 10000);
+    EXPECT_LT(goldCut, goldInside / 100);
+}
+
 // At twice the density the picture is the same one, twice as sharp.
 TEST(ScreenArtTest, HighDensityTargetsGetTheSamePicture) {
     constexpr int kMargin = 10;
