@@ -186,6 +186,9 @@ void GameMainLayer::doSpin() {
         } else if (wasAuto) {
             notify::post(notify::kAutoSpinOver); // the button leaves its auto face
         }
+        if (GameSceneTopUI* top = topBar()) {
+            top->showCoinsTooFew(); // the press is seen to be refused, and why
+        }
         return;
     }
     if (!autoSpin_ && !freeSpinMode_ && !stageFlag_) {

@@ -7,6 +7,7 @@
 #include "Classes/Game/LevelBgLayer.h"
 #include "Classes/Rules/Cfg.h"
 #include "Classes/Rules/Exp.h"
+#include "engine/actions/Actions.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Sprite.h"
 #include "engine/layout/LayoutReader.h"
@@ -23,6 +24,11 @@ const char kLayoutClass[] = "game_screen_top_ui";
 // Timer keys of the coin count.
 const char kCountStartKey[] = "count_start";
 const char kCountTickKey[] = "count_tick";
+// The coin balance's flash when a spin costs more than it.
+constexpr int kTooFewActionTag = 0x7f01;
+constexpr eng::Color3B kTooFewColour{255, 70, 70};
+constexpr float kTooFewPulse = 0.09f; // seconds up, then as long down; twice
+constexpr float kTooFewGrowth = 1.12f;
 
 } // namespace
 
@@ -149,6 +155,28 @@ void GameSceneTopUI::showCoins(std::int64_t coins) {
     if (coinLabel_) {
         coinLabel_->setString(cfg::formatTo3digitsValue(coins));
     }
+}
+
+void GameSceneTopUI::showCoinsTooFew() {
+    if (!coinLabel_ || isShowingCoinsTooFew()) {
+        return;
+    }
+    const float scale = coinLabel_->getScale();
+    const eng::Color3B colour = coinLabel_->getColor();
+    coinLabel_->setColor(kTooFewColour);
+    auto pulse = [scale] {
+        return eng::Sequence::create({eng::ScaleTo::create(kTooFewPulse, scale * kTooFewGrowth),
+                                      eng::ScaleTo::create(kTooFewPulse, scale)});
+    };
+    eng::Label* label = coinLabel_;
+    eng::Action* flash = eng::Sequence::create(
+        {pulse(), pulse(), eng::CallFunc::create([label, colour] { label->setColor(colour); })});
+    flash->setTag(kTooFewActionTag);
+    coinLabel_->runAction(flash);
+}
+
+bool GameSceneTopUI::isShowingCoinsTooFew() const {
+    return coinLabel_ && coinLabel_->getActionByTag(kTooFewActionTag);
 }
 
 void GameSceneTopUI::updateExpValue() {

@@ -46,6 +46,9 @@ public:
     void setCoinsWithAnimation(std::int64_t coins);
     // The level and percentage labels from the player's experience and level.
     void updateExpValue();
+    // The balance flashes red twice: the spin just pressed costs more coins than the player has.
+    void showCoinsTooFew();
+    bool isShowingCoinsTooFew() const;
     // Puts the experience bar into the "experience" frame (or, without one, onto the backdrop).
     void addProgressBar(eng::Node* bar);
 

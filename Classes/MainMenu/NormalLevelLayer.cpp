@@ -1,7 +1,6 @@
 #include "Classes/MainMenu/NormalLevelLayer.h"
 
 #include "Classes/Data/DataCenter.h"
-#include "engine/core/LayerColor.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/LabelAtlas.h"
 #include "engine/nodes/ProgressTimer.h"
@@ -45,10 +44,16 @@ bool NormalLevelLayer::init(const char* theme) {
     }
     // Over the lock, which a machine still to download shows darkened. The shade holds the ring and
     // the figures, which must not take on its translucency (opacity multiplies down the tree), so the
-    // dark layer is its backdrop rather than the shade itself.
+    // dark layer is its backdrop rather than the shade itself. The backdrop is the poster's own
+    // picture in black, so it darkens the poster and not the clear corners round its rounded frame.
     shade_ = eng::Node::create();
     shade_->setContentSize(size);
-    shade_->addChild(eng::LayerColor::create({0, 0, 0, kShadeOpacity}, size.width, size.height), -1);
+    if (eng::Sprite* dark = eng::Sprite::create("lvl_" + std::string(theme) + ".png")) {
+        dark->setAnchorPoint({0, 0});
+        dark->setColor(eng::Color3B::BLACK);
+        dark->setOpacity(kShadeOpacity);
+        shade_->addChild(dark, -1);
+    }
     shade_->setVisible(false);
     addChild(shade_);
     // Over everything: "Download" and "Level 10" overlap the lock and must stay readable.

@@ -11,8 +11,6 @@
 #include "engine/core/Director.h"
 #include "engine/nodes/Label.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr std::string_view kLabelPrefix = "lab_coin";
@@ -43,8 +41,9 @@ eng::MenuItem::Callback BonusRoulette::menuHandler(std::string_view selector) {
 }
 
 void BonusRoulette::onLayoutLoaded(eng::Node*) {
-    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
-    setScale(std::max(visible.width / 1370, visible.height / 762));
+    // The height alone: the daily screen's panel keeps its size on screens wider than 16:9 (the
+    // visible height is always the design height), and a wheel grown with the width spills over it.
+    setScale(eng::Director::getInstance()->getVisibleSize().height / 762);
     for (int segment = 0; segment < kMotion.segments; ++segment) {
         if (labels_[segment]) {
             labels_[segment]->setString(cfg::formatTo3digitsValue(g_dailyValues[segment]));

@@ -31,6 +31,9 @@ constexpr int kBoardZ = 2;
 constexpr int kCaptionZ = 2;
 constexpr eng::Color3B kValueColour{82, 41, 92};
 constexpr eng::Color3B kAmountColour{233, 192, 0};
+// The captions' font drawn at full size runs past the board's rim; at this size both captions and the
+// widest score (seven pairs at the largest bet) sit on the felt, clear of each other.
+constexpr float kCaptionScale = 0.72f;
 constexpr float kOpenSeconds = 0.2f;
 constexpr float kCloseSeconds = 0.3f;
 
@@ -49,11 +52,13 @@ eng::Label* addCaption(eng::Node* parent, const char* caption, eng::Vec2 at, con
     if (!title || !value) {
         return nullptr;
     }
+    title->setScale(kCaptionScale);
     title->setPosition(at);
     parent->addChild(title, kCaptionZ);
+    value->setScale(kCaptionScale);
     value->setColor(kAmountColour);
     value->setAnchorPoint({0, 0.5f});
-    value->setPosition(at.x + 0.52f * title->getContentSize().width, at.y);
+    value->setPosition(at.x + 0.52f * kCaptionScale * title->getContentSize().width, at.y);
     parent->addChild(value, kCaptionZ);
     return value;
 }

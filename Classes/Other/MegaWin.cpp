@@ -25,10 +25,14 @@ bool MegaWin::bindMember(std::string_view name, eng::Node* node) {
 
 void MegaWin::onLayoutLoaded(eng::Node* root) {
     RotateBgLayer::onLayoutLoaded(root);
-    // Shrunk about its centre, so it stays in the middle of the screen.
+    // Shrunk about its centre, which stays where the layout put it (the middle of the screen): moving
+    // it to the middle of its own 1370 x 768 artwork would push it right and up on every screen.
     const eng::Size size = getContentSize();
+    const eng::Vec2 anchor = getAnchorPoint();
+    const eng::Vec2 centre = getPosition() + eng::Vec2((0.5f - anchor.x) * size.width * getScaleX(),
+                                                       (0.5f - anchor.y) * size.height * getScaleY());
     setAnchorPoint({0.5f, 0.5f});
-    setPosition(size.width / 2, size.height / 2);
+    setPosition(centre);
     setScale(kScale);
 }
 

@@ -4,6 +4,7 @@
 #include "Classes/Data/NotificationNames.h"
 #include "Classes/Data/NotificationPayload.h"
 #include "Classes/Game/GameSceneBottomUI.h"
+#include "Classes/Game/GameSceneTopUI.h"
 #include "Classes/Game/SymbolSpriteUnit.h"
 #include "Classes/Rules/Bet.h"
 #include "engine/actions/CompositeActions.h"
@@ -147,11 +148,22 @@ TEST_F(GameMainLayerTest, ReelsAfterTheSecondScatterSpinLongerUnderTheEffect) {
     }
 }
 
-TEST_F(GameMainLayerTest, SpinWithoutCoinsForTheBetDoesNotStart) {
+TEST_F(GameMainLayerTest, SpinWithoutCoinsForTheBetDoesNotStartAndTheBalanceFlashes) {
     openMachine();
     record().coins = kBet - 1;
+    GameSceneTopUI* top = levelBg().getTopUI();
+    ASSERT_NE(top, nullptr);
+    eng::Label* balance = top->getCoinLabel();
+    const eng::Color3B colour = balance->getColor();
+    const float scale = balance->getScale();
     tapSpin();
+    EXPECT_TRUE(top->isShowingCoinsTooFew());
+    EXPECT_NE(balance->getColor(), colour);
+    tapSpin(); // a second refused press while it flashes
     advance(0.5);
+    EXPECT_FALSE(top->isShowingCoinsTooFew());
+    EXPECT_EQ(balance->getColor(), colour);
+    EXPECT_FLOAT_EQ(balance->getScale(), scale);
     EXPECT_EQ(record().coins, kBet - 1);
     EXPECT_EQ(record().getExp(), 0);
     EXPECT_TRUE(machine().isCanSpin());

@@ -177,6 +177,19 @@ TEST_F(PopupTest, PopupsShowTheirFigures) {
     EXPECT_EQ(bigWin->convertToWorldSpace({685, 384}), eng::Vec2(685, 384));
 }
 
+// The game's own layout centres the pop-up on the screen (anchor in the middle, placed at half the
+// visible size); shrinking it must leave it there.
+TEST_F(PopupTest, MegaWinCentredByItsLayoutStaysInTheMiddleOfTheScreen) {
+    std::string centred = popupLayout("MegaWin", kParticleNodes);
+    const std::string root = R"("size": [1370, 768],)";
+    centred.replace(centred.find(root), root.size(),
+                    root + R"( "anchor": [0.5, 0.5], "positionType": "percent", "position": [0.5, 0.5],)");
+    writeLayout("MegaWin", centred);
+    eng::RefPtr<MegaWin> bigWin = show(MegaWin::create(nullptr));
+    EXPECT_FLOAT_EQ(bigWin->getScale(), 0.8f);
+    EXPECT_EQ(bigWin->convertToWorldSpace({685, 384}), eng::Vec2(568, 320)); // the artwork's middle
+}
+
 TEST_F(PopupTest, FreeSpinNumPlaysItsEndBeforeItCloses) {
     eng::RefPtr<FreeSpinNum> popup = show(FreeSpinNum::create(nullptr, 5));
     eng::TimelinePlayer* player = eng::TimelinePlayer::of(popup.get());

@@ -231,6 +231,15 @@ TEST_F(MainMenuSceneScrollLayerTest, TileStatesOfPlayableLockedAndDownloadingMac
     EXPECT_FALSE(locked.getLock()->isVisible());
     EXPECT_EQ(locked.getLevelLabel()->getString(), "");
 
+    // The dark backdrop is the poster's picture in black: it follows the rounded frame, leaving the
+    // corners round it clear.
+    const auto* dark = dynamic_cast<const eng::Sprite*>(downloading.getShade()->getChildren().front());
+    ASSERT_NE(dark, nullptr);
+    EXPECT_EQ(dark->getTexture(), downloading.getTexture());
+    EXPECT_EQ(dark->getColor(), eng::Color3B::BLACK);
+    EXPECT_EQ(dark->getOpacity(), NormalLevelLayer::kShadeOpacity);
+    EXPECT_EQ(eng::worldRectOf(*dark), eng::worldRectOf(downloading));
+
     downloading.updateDownloadingStatus(42.7f);
     EXPECT_EQ(downloading.getPercentLabel()->getString(), "42:");
     EXPECT_FLOAT_EQ(downloading.getProgressRing()->getPercentage(), 42.7f);

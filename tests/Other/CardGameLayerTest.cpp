@@ -1,8 +1,11 @@
 #include "Classes/Other/CardGameLayer.h"
 #include "Classes/Other/SpriteFlipCard.h"
 #include "Classes/Other/YouWon.h"
+#include "Classes/Rules/Bet.h"
 #include "Classes/Rules/Cfg.h"
+#include "engine/core/Sprite.h"
 #include "engine/nodes/Label.h"
+#include "engine/script/SceneQuery.h"
 #include "tests/Other/MachineBonusTest.h"
 
 using slot::test::MachineBonusTest;
@@ -15,7 +18,7 @@ class CardGameLayerTest : public MachineBonusTest {
 protected:
     // Opens a game whose shuffle takes `firstDraws` and then the first value left, each time: with no
     // first draws card n (1 to 8) and card n + 8 both hold 5 x n.
-    void open(std::initializer_list<std::uint32_t> firstDraws = {}) {
+    void open(std::initializer_list<std::uint32_t> firstDraws = {}, std::int64_t bet = kBet) {
         int queued = 0;
         for (std::uint32_t draw : firstDraws) {
             draws.push(draw);
@@ -24,7 +27,7 @@ protected:
         for (; queued < CardGameLayer::kCardCount; ++queued) {
             draws.push(0);
         }
-        game = CardGameLayer::create(kBet);
+        game = CardGameLayer::create(bet);
         openOnMachine(game.get());
         advance(0.3); // the pop-in
     }
@@ -78,6 +81,48 @@ TEST_F(CardGameLayerTest, PerfectPlayScores180TimesTheBetAndPaysItThroughYouWon)
     EXPECT_EQ(record().coins, kStartCoins + 180 * kBet);
     EXPECT_FALSE(record().popupOpen);
     EXPECT_EQ(soundCount("sound_bonus_game_win_voice"), 8 + 1); // each pair, then the pop-up
+}
+
+// The game's label whose text is `text`, or null.
+eng::Label* labelReading(eng::Node& root, std::string_view text) {
+    eng::Label* found = nullptr;
+    eng::forEachShownNode(root, [&](eng::Node& node) {
+        auto* label = dynamic_cast<eng::Label*>(&node);
+        if (label && label->getString() == text) {
+            found = label;
+        }
+        return found == nullptr;
+    });
+    return found;
+}
+
+// The captions sit on the board's felt, inside its gold rim (18 of its 620 points), each clear of the
+// other, even with the widest score a game shows: seven pairs at the largest bet.
+TEST_F(CardGameLayerTest, TheCaptionsStayOnTheFeltAtTheLargestBet) {
+    const std::int64_t bet = Bet::getBetValue(Bet::getBetSize() - 1);
+    open({}, bet);
+    for (int n = 1; n <= 7; ++n) {
+        tapPair(n, n + 8);
+        advance(0.3);
+    }
+    eng::Sprite* board = nullptr;
+    for (eng::Node* child : game->getChildren()) {
+        auto* sprite = dynamic_cast<eng::Sprite*>(child);
+        if (sprite && sprite->getTexture()->getPath().ends_with("card_game_rect.png")) {
+            board = sprite;
+        }
+    }
+    ASSERT_NE(board, nullptr);
+    eng::Label* wonCaption = labelReading(*game, "YOU WON: ");
+    eng::Label* livesCaption = labelReading(*game, "LIVES LEFT: ");
+    ASSERT_NE(wonCaption, nullptr);
+    ASSERT_NE(livesCaption, nullptr);
+    ASSERT_EQ(game->getScoreLabel()->getString(), cfg::formatTo3digitsValue(140 * bet));
+    const eng::Rect felt = eng::worldRectOf(*board);
+    const float rim = felt.size.width * 18 / 620;
+    EXPECT_GE(eng::worldRectOf(*wonCaption).minX(), felt.minX() + rim);
+    EXPECT_LE(eng::worldRectOf(*game->getScoreLabel()).maxX(), eng::worldRectOf(*livesCaption).minX());
+    EXPECT_LE(eng::worldRectOf(*game->getLivesLabel()).maxX(), felt.maxX() - rim);
 }
 
 TEST_F(CardGameLayerTest, FiveMissesEndTheGameAtZeroWithoutAPopUp) {

@@ -153,4 +153,62 @@ TEST_F(DailyBonusLayerOnATabletTest, ShrinksItsContentOnNarrowScreens) {
     EXPECT_FLOAT_EQ(screen->getScale(), DailyBonusLayer::kScreenScale);
 }
 
+// The first shown sprite under `root` drawing the picture `file`.
+eng::Sprite* spriteShowing(eng::Node& root, std::string_view file) {
+    eng::Sprite* found = nullptr;
+    eng::forEachShownNode(root, [&](eng::Node& node) {
+        auto* sprite = dynamic_cast<eng::Sprite*>(&node);
+        if (sprite && sprite->getTexture() && sprite->getTexture()->getPath().ends_with(file)) {
+            found = sprite;
+        }
+        return found == nullptr;
+    });
+    return found;
+}
+
+class DailyBonusLayerWindowTest : public DailyBonusLayerTest,
+                                  public ::testing::WithParamInterface<eng::Size> {
+protected:
+    DailyBonusLayerWindowTest() : DailyBonusLayerTest(GetParam()) {}
+};
+
+// The panel keeps its size on wider screens, so the wheel on it must too.
+TEST_P(DailyBonusLayerWindowTest, TheWheelStaysWithinThePanel) {
+    open(0, 0);
+    harness.advance(1);
+    eng::Sprite* panel = spriteShowing(*screen, "daily_panel.png");
+    eng::Sprite* disc = spriteShowing(*screen, "roulette_daily_disc.png");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(disc, nullptr);
+    const eng::Rect outer = eng::worldRectOf(*panel);
+    const eng::Rect wheel = eng::worldRectOf(*disc);
+    EXPECT_GE(wheel.minX(), outer.minX());
+    EXPECT_GE(wheel.minY(), outer.minY());
+    EXPECT_LE(wheel.maxY(), outer.maxY());
+    EXPECT_LE(wheel.maxX(), outer.maxX());
+}
+
+// The panel's picture keeps its outer 46 points (of 1100) for its glow and gold frame: the day slots sit
+// on the purple inside.
+TEST_P(DailyBonusLayerWindowTest, TheDaySlotsStayInsideThePanelsFrame) {
+    open(0, 0);
+    harness.advance(1);
+    eng::Sprite* panel = spriteShowing(*screen, "daily_panel.png");
+    ASSERT_NE(panel, nullptr);
+    const eng::Rect outer = eng::worldRectOf(*panel);
+    const float frame = outer.size.width * 46 / 1100;
+    for (int day = 1; day <= DailyBonusLayer::kDays; ++day) {
+        const eng::Rect slot = eng::worldRectOf(*screen->getDaySlot(day));
+        EXPECT_LE(slot.maxX(), outer.maxX() - frame) << "day " << day;
+        EXPECT_LE(slot.maxY(), outer.maxY() - frame) << "day " << day;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DailyBonusLayerTest, DailyBonusLayerWindowTest,
+                         ::testing::Values(eng::Size{1136, 640}, eng::Size{1024, 768}, eng::Size{2340, 1080}),
+                         [](const ::testing::TestParamInfo<eng::Size>& window) {
+                             return std::to_string(static_cast<int>(window.param.width)) + "x" +
+                                    std::to_string(static_cast<int>(window.param.height));
+                         });
+
 } // namespace

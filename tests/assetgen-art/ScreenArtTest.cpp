@@ -11,6 +11,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -310,6 +311,48 @@ TEST(ScreenArtTest, ChestStatesAndDaySlotsLookDifferent) {
                 EXPECT_GT(arttest::differingShare(render(picture(family[i])), render(picture(family[j]))),
                           0.1)
                     << family[i] << " looks like " << family[j];
+}
+
+// The loading screen's eight Wilds along its foot look the same size, Richbaby's four-row Wild (a box
+// wider than high) included: down the middle of each, the rows that stand out from the sky beside it.
+TEST(ScreenArtTest, LoadingWildsAreAllTheSameSize) {
+    const Image img = render(picture("loading"));
+    std::vector<int> heights;
+    for (int i = 0; i < 8; ++i) {
+        const int x = static_cast<int>(img.width / 2 + (i - 3.5) * 124);
+        const int sky = x + 62; // the gap to the next Wild
+        int top = img.height, bottom = 0;
+        for (int y = 590; y < img.height; ++y)
+            if (colourDistance(img.at(x, y), img.at(sky, y)) > 90) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        heights.push_back(bottom - top);
+    }
+    const auto [low, high] = std::minmax_element(heights.begin(), heights.end());
+    EXPECT_GT(*low, 90);
+    EXPECT_LE(*high - *low, 8) << "tallest " << high - heights.begin() << ", shortest "
+                               << low - heights.begin();
+}
+
+// The chest game stretches its backdrop to cover the screen, so a 4:3 tablet cuts its sides and a
+// 19.5:9 phone its top and bottom: the gold title and coin piles stay in the part both show.
+TEST(ScreenArtTest, ChestBackdropKeepsItsGoldWhereEveryScreenShowsIt) {
+    const Image img = render(picture("chest backdrop"));
+    const double visibleWidth = 640.0 * 4 / 3, visibleHeight = 1136.0 * 9 / 19.5;
+    const int left = static_cast<int>((img.width - visibleWidth) / 2);
+    const int top = static_cast<int>((img.height - visibleHeight) / 2);
+    int goldInside = 0, goldCut = 0;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            const std::uint32_t p = img.at(x, y);
+            const bool gold =
+                arttest::channel(p, 16) > 180 && arttest::channel(p, 8) > 120 && arttest::channel(p, 0) < 80;
+            const bool cut = x < left || x >= img.width - left || y < top || y >= img.height - top;
+            (cut ? goldCut : goldInside) += gold ? 1 : 0;
+        }
+    EXPECT_GT(goldInside, 10000);
+    EXPECT_LT(goldCut, goldInside / 100);
 }
 
 // At twice the density the picture is the same one, twice as sharp.

@@ -162,19 +162,21 @@ void drawChestBackdrop(cairo_t* cr) {
     line(cr, hex(0x000000), 3, 0.25);
     rays(cr, cx, -40, h * 1.2, 18, 0.12, hex(0xffe8a0), 0.22);
     glow(cr, cx, h * 0.55, 330, hex(0xffc860), 0.35);
+    // The game stretches the backdrop to cover the screen: the piles and the title keep inside the
+    // middle 854 x 526 that a 4:3 tablet and a 19.5:9 phone both show.
     for (int side = 0; side < 2; ++side) {
         cairo_save(cr);
         if (side == 1) {
             cairo_translate(cr, w, 0);
             cairo_scale(cr, -1, 1);
         }
-        coinPile(cr, 120, h - 30, 220, 4);
-        sparkle(cr, 150, h - 140, 24);
-        sparkle(cr, 80, 200, 18);
+        coinPile(cr, 262, h - 72, 220, 4);
+        sparkle(cr, 292, h - 182, 24);
+        sparkle(cr, 200, 200, 18);
         cairo_restore(cr);
     }
-    archedText(cr, "PICK A CHEST!", Face::Sans, 64, cx, 98, 10, 700);
-    cairo_pattern_t* gold = metalRamp(Metal::Gold, 40, 104);
+    archedText(cr, "PICK A CHEST!", Face::Sans, 64, cx, 120, 10, 700);
+    cairo_pattern_t* gold = metalRamp(Metal::Gold, 62, 126);
     letters(cr, gold, {kInk, 6});
     cairo_pattern_destroy(gold);
     cairo_restore(cr);

@@ -97,10 +97,12 @@ void paint(cairo_t* cr) {
     for (const auto& t : twinkles)
         sparkle(cr, t[0], t[1], t[2]);
     tipBand(cr);
-    // The eight machines' Wilds along the foot.
+    // The eight machines' Wilds along the foot, each picture 112 points high. A Wild's picture is a
+    // square centred in its box and as big as the box's shorter side (Richbaby's four-row box is wider
+    // than high), so that side sets the scale.
     for (int i = 0; i < 8; ++i) {
         const SymbolBox box = symbolBox(kMachines[i], "Wild");
-        const double scale = std::min(118 / box.width, 112 / box.height);
+        const double scale = 112 / std::min(box.width, box.height);
         cairo_save(cr);
         cairo_translate(cr, cx + (i - 3.5) * 124 - box.width * scale / 2, 668 - box.height * scale / 2);
         cairo_scale(cr, scale, scale);

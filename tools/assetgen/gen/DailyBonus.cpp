@@ -71,15 +71,17 @@ LayoutNode caption(const char* text, double y) {
     return LayoutNode::label("32_S.fnt", text).position(0, y).color(kCaptionGold);
 }
 
+// Five slots 94 points apart at 0.57, the row a little left of the results column so the fifth slot
+// ends on the purple, clear of the panel's gold frame (its inner edge is 504 points right of centre).
 LayoutNode calendar() {
     LayoutNode row = LayoutNode::node();
-    row.position(kResultsX, 195);
+    row.position(kResultsX - 20, 195);
     const art::Size slot = art::daySlotSize();
     for (int day = 1; day <= 5; ++day) {
         LayoutNode sprite = LayoutNode::sprite("daily_reel_0.png")
                                 .member("spr_day" + std::to_string(day))
-                                .position((day - 3) * 98, 0)
-                                .scale(0.6);
+                                .position((day - 3) * 94, 0)
+                                .scale(0.57);
         sprite.add(LayoutNode::label("32_S.fnt", "DAY " + std::to_string(day))
                        .position(slot.width / 2, 30)
                        .scale(1.2));
