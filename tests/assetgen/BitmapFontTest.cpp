@@ -14,15 +14,15 @@ class BitmapFontTest : public ::testing::Test {
 protected:
     void SetUp() override { ag::Typeface::init(SLOT_FONT_DIR); }
 
-    static ag::BitmapFontSpec outlinedSpec() {
-        ag::BitmapFontSpec spec;
-        spec.path = "hd/base/other/test-font.fnt";
-        spec.style.size = 40;
-        spec.style.outline = 3;
-        spec.style.shadowBlur = 2;
-        spec.style.shadowDy = 2;
-        spec.chars = " 0123456789AVTo,";
-        return spec;
+    static ag::BitmapFontRecipe outlinedRecipe() {
+        ag::BitmapFontRecipe recipe;
+        recipe.path = "hd/base/other/test-font.fnt";
+        recipe.style.size = 40;
+        recipe.style.outline = 3;
+        recipe.style.shadowBlur = 2;
+        recipe.style.shadowDy = 2;
+        recipe.chars = " 0123456789AVTo,";
+        return recipe;
     }
 };
 
@@ -39,7 +39,7 @@ int inkIn(ag::Canvas& page, const FntChar& c) {
 } // namespace
 
 TEST_F(BitmapFontTest, DescribesEveryGlyphOnItsPage) {
-    ag::BakedFont baked = ag::bakeBitmapFont(outlinedSpec());
+    ag::BakedFont baked = ag::bakeBitmapFont(outlinedRecipe());
     const Fnt fnt = parseFnt(baked.fnt);
     EXPECT_EQ(fnt.page, "test-font.png");
     EXPECT_EQ(fnt.scaleW, baked.page.width());
@@ -70,7 +70,7 @@ TEST_F(BitmapFontTest, DescribesEveryGlyphOnItsPage) {
 }
 
 TEST_F(BitmapFontTest, KernsPairsTheFaceKerns) {
-    const Fnt fnt = parseFnt(ag::bakeBitmapFont(outlinedSpec()).fnt);
+    const Fnt fnt = parseFnt(ag::bakeBitmapFont(outlinedRecipe()).fnt);
     ASSERT_FALSE(fnt.kernings.empty());
     bool av = false;
     for (const auto& [pair, amount] : fnt.kernings) {
@@ -82,7 +82,7 @@ TEST_F(BitmapFontTest, KernsPairsTheFaceKerns) {
 }
 
 TEST_F(BitmapFontTest, BakesEachCharacterOnce) {
-    ag::BitmapFontSpec spec = outlinedSpec();
-    spec.chars = "0011xx";
-    EXPECT_EQ(parseFnt(ag::bakeBitmapFont(spec).fnt).chars.size(), 3u);
+    ag::BitmapFontRecipe recipe = outlinedRecipe();
+    recipe.chars = "0011xx";
+    EXPECT_EQ(parseFnt(ag::bakeBitmapFont(recipe).fnt).chars.size(), 3u);
 }

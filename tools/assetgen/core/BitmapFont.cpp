@@ -48,19 +48,19 @@ std::vector<Kerning> kerningsOf(const TextStyle& style, const std::vector<Glyph>
 
 } // namespace
 
-std::string BitmapFontSpec::printableAscii() {
+std::string BitmapFontRecipe::printableAscii() {
     std::string s;
     for (char c = ' '; c <= '~'; ++c)
         s += c;
     return s;
 }
 
-std::string BitmapFontSpec::digitsAndSigns() {
+std::string BitmapFontRecipe::digitsAndSigns() {
     return " 0123456789,.:+-x/%$KMB";
 }
 
-BakedFont bakeBitmapFont(const BitmapFontSpec& spec) {
-    const TextStyle& style = spec.style;
+BakedFont bakeBitmapFont(const BitmapFontRecipe& recipe) {
+    const TextStyle& style = recipe.style;
     Canvas scratch(1, 1);
     Typeface::select(scratch.cr(), style.face, style.size);
     cairo_scaled_font_t* font = cairo_get_scaled_font(scratch.cr());
@@ -74,26 +74,26 @@ BakedFont bakeBitmapFont(const BitmapFontSpec& spec) {
 
     std::vector<Glyph> glyphs;
     std::string seen;
-    for (char c : spec.chars) {
+    for (char c : recipe.chars) {
         if (seen.find(c) != std::string::npos)
             continue;
         seen += c;
         if (c < ' ' || c > '~')
-            throw std::logic_error(spec.path + ": only printable ASCII can be baked");
+            throw std::logic_error(recipe.path + ": only printable ASCII can be baked");
         const char text[2] = {c, 0};
         cairo_glyph_t* g = nullptr;
         int count = 0;
         if (cairo_scaled_font_text_to_glyphs(font, 0, 0, text, 1, &g, &count, nullptr, nullptr, nullptr) !=
                 CAIRO_STATUS_SUCCESS ||
             count != 1)
-            throw std::runtime_error(spec.path + ": the face has no glyph for '" + text + "'");
+            throw std::runtime_error(recipe.path + ": the face has no glyph for '" + text + "'");
         cairo_text_extents_t e;
         cairo_scaled_font_glyph_extents(font, g, 1, &e);
         Glyph glyph{};
         glyph.c = c;
         cairo_glyph_free(g);
         // Outlines may touch: a full rim of extra room looks loosely spaced.
-        glyph.xadvance = static_cast<int>(std::lround(e.x_advance + 0.3 * rim + spec.letterSpacing));
+        glyph.xadvance = static_cast<int>(std::lround(e.x_advance + 0.3 * rim + recipe.letterSpacing));
         if (e.width > 0 && c != ' ') {
             const double left = std::floor(e.x_bearing - pad), top = std::floor(e.y_bearing - pad);
             glyph.width = static_cast<int>(std::ceil(e.x_bearing + e.width + pad) - left);
@@ -122,7 +122,7 @@ BakedFont bakeBitmapFont(const BitmapFontSpec& spec) {
         cairo_paint(cr);
     }
 
-    const std::string pageFile = std::filesystem::path(spec.path).stem().string() + ".png";
+    const std::string pageFile = std::filesystem::path(recipe.path).stem().string() + ".png";
     std::string& fnt = baked.fnt;
     fnt += line("info face=\"%s\" size=%d bold=%d italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 "
                 "padding=0,0,0,0 spacing=2,2 outline=%d\n",
@@ -149,10 +149,10 @@ BakedFont bakeBitmapFont(const BitmapFontSpec& spec) {
     return baked;
 }
 
-void writeBitmapFont(AssetWriter& out, const BitmapFontSpec& spec) {
-    BakedFont baked = bakeBitmapFont(spec);
-    const std::filesystem::path fnt(spec.path);
-    out.write(spec.path, baked.fnt);
+void writeBitmapFont(AssetWriter& out, const BitmapFontRecipe& recipe) {
+    BakedFont baked = bakeBitmapFont(recipe);
+    const std::filesystem::path fnt(recipe.path);
+    out.write(recipe.path, baked.fnt);
     out.writePng((fnt.parent_path() / (fnt.stem().string() + ".png")).generic_string(), baked.page.surface());
 }
 

@@ -13,7 +13,7 @@ namespace ag {
 
 class AssetWriter;
 
-struct BitmapFontSpec {
+struct BitmapFontRecipe {
     std::string path; // of the .fnt below the asset root: "hd/base/other/font-white.fnt"
     TextStyle style;
     std::string chars = printableAscii(); // the characters to bake, ASCII
@@ -28,9 +28,9 @@ struct BakedFont {
     Canvas page;
 };
 
-BakedFont bakeBitmapFont(const BitmapFontSpec& spec);
+BakedFont bakeBitmapFont(const BitmapFontRecipe& recipe);
 
 // Bakes and writes the .fnt and its page.
-void writeBitmapFont(AssetWriter& out, const BitmapFontSpec& spec);
+void writeBitmapFont(AssetWriter& out, const BitmapFontRecipe& recipe);
 
 } // namespace ag

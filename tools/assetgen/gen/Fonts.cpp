@@ -14,12 +14,12 @@ std::string base(const char* name) {
     return std::string(kBaseFolder) + "/" + name;
 }
 
-std::vector<BitmapFontSpec> fontSpecs() {
+std::vector<BitmapFontRecipe> fontRecipes() {
     using namespace palette;
-    std::vector<BitmapFontSpec> specs;
+    std::vector<BitmapFontRecipe> recipes;
 
     // Card pick game: "YOU WON:", "LIVES LEFT:" in white, the score tinted gold.
-    specs.push_back({base("32_S.fnt"), whiteText(32)});
+    recipes.push_back({base("32_S.fnt"), whiteText(32)});
 
     // Numbers on the memory cards, tinted dark purple by the game.
     TextStyle card;
@@ -27,55 +27,55 @@ std::vector<BitmapFontSpec> fontSpecs() {
     card.shadowBlur = 3;
     card.shadowDy = 2;
     card.shadowColor = Rgba{0, 0, 0, 0.35};
-    specs.push_back({base("font_arialblack.fnt"), card});
+    recipes.push_back({base("font_arialblack.fnt"), card});
 
     // Chest prizes.
-    specs.push_back({base("other/font-freespin.fnt"), goldText(56)});
+    recipes.push_back({base("other/font-freespin.fnt"), goldText(56)});
 
     // The double-up card gamble: "WIN CREDITS" and the pot in white ...
-    specs.push_back({base("other/font-white.fnt"), whiteText(48, kNavy)});
+    recipes.push_back({base("other/font-white.fnt"), whiteText(48, kNavy)});
     // ... "Double to" and the offers in hot gold.
     TextStyle boost = goldText(48);
     boost.fill = {{0, Rgba::hex(0xfff4b0)}, {0.5, Rgba::hex(0xffb300)}, {1, Rgba::hex(0xff5a00)}};
     boost.outlineColor = Rgba::hex(0x4a1000);
-    specs.push_back({base("other/font-boost-selected.fnt"), boost});
+    recipes.push_back({base("other/font-boost-selected.fnt"), boost});
 
     // Loading-screen tips, shown at 0.4 scale.
     TextStyle tip = whiteText(64, Rgba::hex(0x3a1060));
     tip.outline = 5;
-    specs.push_back({base("font_vip_1.fnt"), tip});
+    recipes.push_back({base("font_vip_1.fnt"), tip});
 
     // Lobby tiles ("Level 10", "Download") and Richbaby's yellow-tinted text.
-    specs.push_back({base("level_font2.fnt"), whiteText(40, Rgba::hex(0x201020))});
+    recipes.push_back({base("level_font2.fnt"), whiteText(40, Rgba::hex(0x201020))});
 
     // The bars: coins and wins in gold, the bet in ice white.
-    specs.push_back({base("font_coins.fnt"), goldText(44, Face::SansCondensedBold)});
+    recipes.push_back({base("font_coins.fnt"), goldText(44, Face::SansCondensedBold)});
     TextStyle bet = whiteText(40, kNavy, Face::SansCondensedBold);
     bet.fill = {{0, Rgba{1, 1, 1}}, {1, Rgba::hex(0xa8dcff)}};
     bet.outline = 3;
     bet.gloss = 0.3;
-    specs.push_back({base("font_bet.fnt"), bet});
+    recipes.push_back({base("font_bet.fnt"), bet});
 
     // Pop-up amounts and title words: big, gold, glowing.
     TextStyle big = goldText(96);
     big.glow = 10;
     big.glowColor = Rgba::hex(0xffb000, 0.6);
-    specs.push_back(
-        {base("font_bigwin.fnt"), big, BitmapFontSpec::digitsAndSigns() + "ABCDEFGHIJKLMNOPQRSTUVWXYZ!"});
+    recipes.push_back(
+        {base("font_bigwin.fnt"), big, BitmapFontRecipe::digitsAndSigns() + "ABCDEFGHIJKLMNOPQRSTUVWXYZ!"});
 
     // LightCherry's value plates ("1.5K").
-    specs.push_back({base("font_plate.fnt"), whiteText(30, Rgba::hex(0x3a0030))});
+    recipes.push_back({base("font_plate.fnt"), whiteText(30, Rgba::hex(0x3a0030))});
 
     // Small captions (names on the symbol sheets, notes on buttons).
-    specs.push_back({base("font_small.fnt"), captionText()});
-    return specs;
+    recipes.push_back({base("font_small.fnt"), captionText()});
+    return recipes;
 }
 
 } // namespace
 
 void generateFonts(AssetWriter& out) {
-    const std::vector<BitmapFontSpec> specs = fontSpecs();
-    parallelFor(specs.size(), 2, [&](size_t i) { writeBitmapFont(out, specs[i]); });
+    const std::vector<BitmapFontRecipe> recipes = fontRecipes();
+    parallelFor(recipes.size(), 2, [&](size_t i) { writeBitmapFont(out, recipes[i]); });
 }
 
 } // namespace ag

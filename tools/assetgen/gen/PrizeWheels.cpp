@@ -250,7 +250,7 @@ void writeBonusWheel(AssetWriter& out) {
 
 void generatePrizeWheels(AssetWriter& out) {
     writeBitmapFont(out, {kDir + bonus::kWheelFont, bonus::wheelTextStyle(),
-                          BitmapFontSpec::digitsAndSigns() + "YouLse"});
+                          BitmapFontRecipe::digitsAndSigns() + "YouLse"});
     writeWheelPictures(out);
     writeDailyWheel(out);
     writeChooseLight(out);
