@@ -14,7 +14,7 @@
 #include "Classes/Game/ProgressBar.h"
 #include "Classes/Game/SpinBtnNode.h"
 #include "Classes/MainMenu/LoadingLayer.h"
-#include "Classes/Other/LevelUp.h"
+#include "Classes/Celebration/LevelUp.h"
 #include "Classes/Platform/AudioManager.h"
 #include "Classes/Platform/ChartboostX.h"
 #include "Classes/Rules/Bet.h"

@@ -1,8 +1,8 @@
 #include "Classes/MainMenu/LobbyPopups.h"
 
 #include "Classes/MainMenu/LoadingLayer.h"
-#include "Classes/Other/DailyBonusLayer.h"
-#include "Classes/Other/MultipRotaryLayer.h"
+#include "Classes/Bonus/DailyBonusLayer.h"
+#include "Classes/Bonus/MultipRotaryLayer.h"
 #include "engine/core/Log.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // announcement, the spins that play by themselves at no cost, the whole-reel Wild of each, a
 // retrigger, and the series that must end early.
 
-#include "Classes/Other/FreeSpinNum.h"
-#include "Classes/Other/YouWon.h"
+#include "Classes/Celebration/FreeSpinNum.h"
+#include "Classes/Celebration/YouWon.h"
 #include "tests/Game/MachineTest.h"
 
 namespace slot::test {

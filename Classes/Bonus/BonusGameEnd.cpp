@@ -1,0 +1,28 @@
+#include "Classes/Bonus/BonusGameEnd.h"
+
+#include "Classes/Data/DataCenter.h"
+#include "Classes/Game/GameMainLayer.h"
+#include "engine/core/Log.h"
+
+namespace BonusGameEnd {
+
+void finish(std::int64_t prize) {
+    DataCenter& record = *DataCenter::shared();
+    GameMainLayer* machine = GameMainLayer::Instance();
+    if (prize < 1) {
+        record.popupOpen = false;
+        if (machine) {
+            machine->miniGameClose();
+        }
+        return;
+    }
+    record.lastFeatureWin = prize;
+    if (machine) {
+        machine->showBonusGameOver();
+    } else {
+        eng::logf(eng::LogLevel::Error, "BonusGame", "no machine screen to pay %lld coins",
+                  static_cast<long long>(prize));
+    }
+}
+
+} // namespace BonusGameEnd

@@ -1,0 +1,229 @@
+#include "Classes/Bonus/MultipRotaryLayer.h"
+#include "Classes/Data/NotificationNames.h"
+#include "Classes/MainMenu/LoadingLayer.h"
+#include "Classes/Bonus/MultipFunctionRolutette.h"
+#include "Classes/Bonus/PrizeTables.h"
+#include "Classes/Bonus/RouletteTip.h"
+#include "Classes/Celebration/YouWon.h"
+#include "engine/core/Director.h"
+#include "engine/nodes/Label.h"
+#include "engine/script/SceneQuery.h"
+#include "engine/ui/MenuItem.h"
+#include "tests/Bonus/BonusTest.h"
+#include "tests/Bonus/MachineBonusTest.h"
+
+using slot::test::BonusTest;
+using slot::test::MachineBonusTest;
+
+namespace {
+
+// Back-swing, pause, the 4 s turn, and a frame to spare.
+constexpr double kWheelSpinSeconds = 0.5 + 0.05 + 4.0 + 0.02;
+
+eng::MenuItem* buttonOf(MultipRotaryLayer& screen, int tag) {
+    const char* name = tag == MultipRotaryLayer::kSpin   ? "spin"
+                       : tag == MultipRotaryLayer::kInfo ? "info"
+                                                         : "back";
+    return dynamic_cast<eng::MenuItem*>(eng::findShownNode(screen, name));
+}
+
+// Lobby mode: the screen as a scene of its own.
+class MultipRotaryLayerTest : public BonusTest {
+protected:
+    MultipRotaryLayerTest() {
+        record().coins = 2000000;
+        record().gems = 10;
+    }
+    void open() { screen = show(MultipRotaryLayer::createLayer(true), {0, 0}); }
+    eng::MenuItem* button(int tag) const { return buttonOf(*screen, tag); }
+    void press(int tag) { harness.tapNode(button(tag)); }
+    // Presses spin with the wheel drawn to stop on `segment`, and lets it turn.
+    void spinTo(int segment) {
+        random.push(segment);
+        press(MultipRotaryLayer::kSpin);
+        harness.advance(kWheelSpinSeconds);
+    }
+
+    eng::RefPtr<MultipRotaryLayer> screen;
+};
+
+TEST_F(MultipRotaryLayerTest, ItsSegmentsPayCoinsGemsOrNothing) {
+    open();
+    EXPECT_EQ(g_bonus12[5], 0);
+    EXPECT_EQ(g_bonus12[8], 20);
+    EXPECT_EQ(g_bonus12[11], 40);
+    EXPECT_EQ(screen->getWheel()->getSegmentLabel(5)->getString(), "You Lose");
+}
+
+TEST_F(MultipRotaryLayerTest, ASpinCostsFourGemsAndEveryGemCanBeSpent) {
+    record().gems = 4;
+    open();
+    EXPECT_EQ(screen->getGemsLabel()->getString(), "4");
+    random.push(3);
+    press(MultipRotaryLayer::kSpin);
+    EXPECT_EQ(record().gems, 0);
+    EXPECT_EQ(screen->getGemsLabel()->getString(), "0");
+    EXPECT_EQ(screen->getStopSegment(), 3);
+    EXPECT_EQ(spy.count(notify::kTouchSpinBtn), 1);
+    DataCenter::purgeShared();
+    EXPECT_EQ(record().gems, 0); // saved
+}
+
+TEST_F(MultipRotaryLayerTest, WithThreeGemsTheSpinIsNotTakenAndTheButtonStaysUsable) {
+    record().gems = 3;
+    open();
+    press(MultipRotaryLayer::kSpin);
+    EXPECT_EQ(record().gems, 3);
+    EXPECT_EQ(screen->getStopSegment(), -1);
+    EXPECT_EQ(spy.count(notify::kTouchSpinBtn), 0);
+    EXPECT_EQ(soundCount("sound_slots_click"), 1);
+    EXPECT_EQ(harness.log().count(eng::LogLevel::Info, "gem store not available yet"), 1);
+    EXPECT_TRUE(button(MultipRotaryLayer::kSpin)->isEnabled());
+}
+
+TEST_F(MultipRotaryLayerTest, APrizeIsPaidAndSavedAndTheNextSpinIsReady) {
+    open();
+    spinTo(0);
+    EXPECT_NE(screen->getChildByTag(MultipRotaryLayer::kParticleTag), nullptr);
+    harness.advance(MultipRotaryLayer::kFlightSeconds);
+    EXPECT_EQ(record().coins, 2000000 + 100000000);
+    EXPECT_EQ(screen->getCoinsLabel()->getString(), "102,000,000");
+    EXPECT_NE(screen->getChildByTag(MultipRotaryLayer::kCollectEffectTag), nullptr);
+    EXPECT_EQ(screen->getStopSegment(), -1);
+    EXPECT_TRUE(button(MultipRotaryLayer::kSpin)->isEnabled());
+
+    spinTo(11);
+    harness.advance(MultipRotaryLayer::kFlightSeconds);
+    EXPECT_EQ(record().gems, 10 - 4 - 4 + 40);
+    EXPECT_EQ(screen->getGemsLabel()->getString(), "42");
+    DataCenter::purgeShared();
+    EXPECT_EQ(record().coins, 102000000);
+    EXPECT_EQ(record().gems, 42);
+}
+
+TEST_F(MultipRotaryLayerTest, TheLosingSegmentReturnsToTheLobby) {
+    open();
+    spinTo(5);
+    harness.step();
+    EXPECT_EQ(screen->getChildByTag(MultipRotaryLayer::kParticleTag), nullptr);
+    EXPECT_EQ(screen->getChildByTag(MultipRotaryLayer::kCollectEffectTag), nullptr);
+    EXPECT_EQ(soundCount("sound_double_fail"), 1);
+    EXPECT_EQ(record().gems, 6);
+    press(MultipRotaryLayer::kSpin); // refused while the loss shows
+    EXPECT_EQ(record().gems, 6);
+
+    harness.advance(MultipRotaryLayer::kLossEndDelay - 0.1);
+    EXPECT_FALSE(eng::Director::getInstance()->isInTransition());
+    random.push(0); // the loading screen's tip
+    harness.advance(0.1 + LoadingLayer::kFadeSeconds + 0.05);
+    EXPECT_EQ(eng::Director::getInstance()->getRunningScene()->getName(), "LoadingLayer");
+}
+
+TEST_F(MultipRotaryLayerTest, ButtonsAreRefusedWhileASpinIsPending) {
+    open();
+    random.push(2);
+    press(MultipRotaryLayer::kSpin);
+    screen->buttonClicked(button(MultipRotaryLayer::kSpin)); // disabled, but even if it got through
+    press(MultipRotaryLayer::kInfo);
+    press(MultipRotaryLayer::kBack);
+    EXPECT_EQ(findOf<RouletteTip>(), nullptr);
+    EXPECT_FALSE(eng::Director::getInstance()->isInTransition());
+    EXPECT_EQ(record().gems, 6);
+    EXPECT_EQ(soundCount("sound_slots_click"), 1);
+}
+
+TEST_F(MultipRotaryLayerTest, TheTipLocksTheButtonsUntilItCloses) {
+    open();
+    press(MultipRotaryLayer::kInfo);
+    RouletteTip* tip = findOf<RouletteTip>();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(record().popupOpen);
+    screen->buttonClicked(button(MultipRotaryLayer::kSpin)); // under the tip
+    EXPECT_EQ(record().gems, 10);
+
+    harness.tapNode(eng::findShownNode(*tip, "close"));
+    EXPECT_EQ(findOf<RouletteTip>(), nullptr);
+    EXPECT_FALSE(record().popupOpen);
+    random.push(1);
+    press(MultipRotaryLayer::kSpin);
+    EXPECT_EQ(record().gems, 6);
+}
+
+class MultipRotaryLayerOnATabletTest : public BonusTest {
+protected:
+    MultipRotaryLayerOnATabletTest() : BonusTest({1024, 768}) {}
+};
+
+TEST_F(MultipRotaryLayerOnATabletTest, UsesTheFourByThreeLayoutAndALargerWheel) {
+    EXPECT_EQ(MultipRotaryLayer::layoutName(), "MultipRotaryLayer_ipad");
+    MultipRotaryLayer* screen = show(MultipRotaryLayer::createLayer(true), {0, 0});
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FLOAT_EQ(screen->getWheel()->getScale(), 0.9f);
+}
+
+// Machine mode: the third bonus game over the reels, opened with a free spin.
+class MultipRotaryLayerOverTheMachineTest : public MachineBonusTest {
+protected:
+    MultipRotaryLayerOverTheMachineTest() {
+        screen = MultipRotaryLayer::createLayer(false);
+        openOnMachine(screen.get(), {0, 0});
+    }
+    eng::MenuItem* button(int tag) const { return buttonOf(*screen, tag); }
+    void press(int tag) { harness.tapNode(button(tag)); }
+
+    eng::RefPtr<MultipRotaryLayer> screen;
+};
+
+TEST_F(MultipRotaryLayerOverTheMachineTest, EverySegmentPaysCoins) {
+    EXPECT_EQ(g_bonus12[5], 1000);
+    EXPECT_EQ(g_bonus12[8], 2000);
+    EXPECT_EQ(g_bonus12[11], 4000);
+    EXPECT_EQ(screen->getWheel()->getSegmentLabel(5)->getString(), "1M");
+}
+
+TEST_F(MultipRotaryLayerOverTheMachineTest, TheTopSegmentShowsItsPrizeAndPaysItThroughYouWon) {
+    EXPECT_TRUE(record().popupOpen);
+    const std::int64_t gems = record().gems;
+    draws.push(0);
+    press(MultipRotaryLayer::kSpin);
+    advance(kWheelSpinSeconds);
+    EXPECT_EQ(record().gems, gems); // free
+    advance(MultipRotaryLayer::kFlightSeconds);
+    EXPECT_EQ(screen->getCoinsLabel()->getString(), "100,500,000");
+    EXPECT_EQ(record().coins, kStartCoins); // paid by the pop-up
+    advance(MultipRotaryLayer::kMachineEndDelay - 0.1);
+    EXPECT_EQ(onMachine<YouWon>(), nullptr);
+    advance(0.1);
+    EXPECT_EQ(screen->getParent(), nullptr);
+    EXPECT_EQ(record().lastFeatureWin, 100000000);
+    ASSERT_NE(onMachine<YouWon>(), nullptr);
+    advance(YouWon::kShowSeconds);
+    EXPECT_EQ(record().coins, kStartCoins + 100000000);
+    EXPECT_FALSE(record().popupOpen);
+}
+
+TEST_F(MultipRotaryLayerOverTheMachineTest, ClosingTheTipKeepsTheMachineLocked) {
+    press(MultipRotaryLayer::kInfo);
+    RouletteTip* tip = slot::test::findOf<RouletteTip>(screen.get());
+    ASSERT_NE(tip, nullptr);
+    harness.tapNode(button(MultipRotaryLayer::kSpin)); // the tip takes the touch
+    EXPECT_EQ(screen->getStopSegment(), -1);
+    harness.tapNode(eng::findShownNode(*tip, "close"));
+    EXPECT_TRUE(record().popupOpen);
+}
+
+TEST_F(MultipRotaryLayerOverTheMachineTest, BackForfeitsTheBonus) {
+    press(MultipRotaryLayer::kBack);
+    EXPECT_EQ(screen->getParent(), nullptr);
+    EXPECT_FALSE(record().popupOpen);
+    EXPECT_EQ(onMachine<YouWon>(), nullptr);
+    EXPECT_EQ(record().coins, kStartCoins);
+}
+
+TEST_F(MultipRotaryLayerOverTheMachineTest, ItsMusicPlaysWhileItIsOnScreen) {
+    EXPECT_EQ(harness.audio().currentMusic(), "turntablelayer_music_bg.mp3");
+    press(MultipRotaryLayer::kBack);
+    EXPECT_FALSE(harness.audio().isBackgroundMusicPlaying());
+}
+
+} // namespace
