@@ -1,8 +1,8 @@
 #include "Classes/Bonus/CardGameLayer.h"
 
-#include "Classes/Data/DataCenter.h"
 #include "Classes/Bonus/BonusGameEnd.h"
 #include "Classes/Bonus/SpriteFlipCard.h"
+#include "Classes/Data/DataCenter.h"
 #include "Classes/Platform/AudioManager.h"
 #include "Classes/Rules/Cfg.h"
 #include "Classes/Rules/Random.h"

@@ -1,7 +1,7 @@
 #include "Classes/Bonus/ChestGameLayer.h"
 
-#include "Classes/Data/DataCenter.h"
 #include "Classes/Bonus/BonusGameEnd.h"
+#include "Classes/Data/DataCenter.h"
 #include "Classes/Platform/AudioManager.h"
 #include "Classes/Rules/Cfg.h"
 #include "engine/actions/Actions.h"

@@ -1,10 +1,10 @@
 #include "Classes/Bonus/MultipFunctionRolutette.h"
 
+#include "Classes/Bonus/IndexedMember.h"
+#include "Classes/Bonus/PrizeTables.h"
 #include "Classes/Data/NotificationNames.h"
 #include "Classes/Data/NotificationPayload.h"
 #include "Classes/Game/BindNode.h"
-#include "Classes/Bonus/IndexedMember.h"
-#include "Classes/Bonus/PrizeTables.h"
 #include "Classes/Platform/AudioManager.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Sprite.h"

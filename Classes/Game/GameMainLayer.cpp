@@ -4,6 +4,7 @@
 
 #include "Classes/Game/GameMainLayer.h"
 
+#include "Classes/Celebration/LevelUp.h"
 #include "Classes/Data/DataCenter.h"
 #include "Classes/Data/NotificationNames.h"
 #include "Classes/Data/NotificationPayload.h"
@@ -14,7 +15,6 @@
 #include "Classes/Game/ProgressBar.h"
 #include "Classes/Game/SpinBtnNode.h"
 #include "Classes/MainMenu/LoadingLayer.h"
-#include "Classes/Celebration/LevelUp.h"
 #include "Classes/Platform/AudioManager.h"
 #include "Classes/Platform/ChartboostX.h"
 #include "Classes/Rules/Bet.h"

@@ -1,8 +1,8 @@
 #include "Classes/MainMenu/LobbyPopups.h"
 
-#include "Classes/MainMenu/LoadingLayer.h"
 #include "Classes/Bonus/DailyBonusLayer.h"
 #include "Classes/Bonus/MultipRotaryLayer.h"
+#include "Classes/MainMenu/LoadingLayer.h"
 #include "engine/core/Log.h"
 
 namespace {

@@ -4,9 +4,9 @@
 // store in a scratch folder, the generated assets on the search paths, a scripted random source (every
 // draw must be scripted), a calendar clock standing still, and the bonus wheel's table as stored.
 
+#include "Classes/Bonus/PrizeTables.h"
 #include "Classes/Data/DataCenter.h"
 #include "Classes/Data/WallClock.h"
-#include "Classes/Bonus/PrizeTables.h"
 #include "Classes/Rules/ScriptedSource.h"
 #include "engine/core/Scene.h"
 #include "tests/Bonus/FindNode.h"

@@ -2,13 +2,13 @@
 // and opens the game its draw picks (chest 0-4, cards 5-7, wheel 8-9), the game is played with touches,
 // pays through YouWon into the coins, and the machine may spin again.
 
-#include "Classes/Game/GameMainLayer.h"
-#include "Classes/Game/LevelBgLayer.h"
 #include "Classes/Bonus/CardGameLayer.h"
 #include "Classes/Bonus/ChestGameLayer.h"
 #include "Classes/Bonus/MultipRotaryLayer.h"
 #include "Classes/Bonus/SpriteFlipCard.h"
 #include "Classes/Celebration/YouWon.h"
+#include "Classes/Game/GameMainLayer.h"
+#include "Classes/Game/LevelBgLayer.h"
 #include "engine/script/SceneQuery.h"
 #include "tests/Bonus/MachineBonusTest.h"
 

@@ -1,9 +1,9 @@
 // The daily bonus as the lobby opens it on entering: the lobby counts the consecutive days, the screen
 // multiplies the wheel's prize by them, and collecting pays into the lobby's counters.
 
-#include "Classes/MainMenu/MainMenuSceneFixLayer.h"
 #include "Classes/Bonus/BonusRoulette.h"
 #include "Classes/Bonus/DailyBonusLayer.h"
+#include "Classes/MainMenu/MainMenuSceneFixLayer.h"
 #include "Classes/Rules/ScriptedSource.h"
 #include "engine/core/Sprite.h"
 #include "engine/nodes/Label.h"

@@ -1,6 +1,6 @@
 #include "Classes/Bonus/DailyBonusLayer.h"
-#include "Classes/Data/NotificationNames.h"
 #include "Classes/Bonus/BonusRoulette.h"
+#include "Classes/Data/NotificationNames.h"
 #include "engine/core/Sprite.h"
 #include "engine/nodes/Label.h"
 #include "engine/script/SceneQuery.h"

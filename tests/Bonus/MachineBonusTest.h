@@ -8,8 +8,8 @@
 
 #include "Classes/Bonus/PrizeTables.h"
 #include "Classes/Rules/Random.h"
-#include "tests/Game/MachineTest.h"
 #include "tests/Bonus/FindNode.h"
+#include "tests/Game/MachineTest.h"
 
 #include <array>
 #include <cstdint>

@@ -1,14 +1,14 @@
 // What a result is worth and how it is shown: the win's sound and pop-up by its size, the coin burst,
 // the winning lines one after another, the level-up reward and the bonus trigger.
 
-#include "Classes/Game/SymbolSpriteUnit.h"
-#include "Classes/Celebration/BonusGame.h"
 #include "Classes/Bonus/CardGameLayer.h"
 #include "Classes/Bonus/ChestGameLayer.h"
+#include "Classes/Bonus/MultipRotaryLayer.h"
+#include "Classes/Celebration/BonusGame.h"
 #include "Classes/Celebration/FiveOfKindLayer.h"
 #include "Classes/Celebration/LevelUp.h"
 #include "Classes/Celebration/MegaWin.h"
-#include "Classes/Bonus/MultipRotaryLayer.h"
+#include "Classes/Game/SymbolSpriteUnit.h"
 #include "Classes/Rules/Exp.h"
 #include "engine/script/SceneQuery.h"
 #include "engine/storage/UserDefault.h"

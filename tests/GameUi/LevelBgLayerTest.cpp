@@ -1,6 +1,6 @@
+#include "Classes/Game/LevelBgLayer.h"
 #include "Classes/Game/GameSceneBottomUI.h"
 #include "Classes/Game/GameSceneTopUI.h"
-#include "Classes/Game/LevelBgLayer.h"
 #include "Classes/Rules/Random.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -62,7 +62,8 @@ protected:
     }
     static void useScreen(eng::Size designPoints) {
         eng::Director& director = *eng::Director::getInstance();
-        director.setDesignResolutionSize(designPoints.width, designPoints.height, eng::ResolutionPolicy::FixedHeight);
+        director.setDesignResolutionSize(designPoints.width, designPoints.height,
+                                         eng::ResolutionPolicy::FixedHeight);
         director.setFrameSize(designPoints);
     }
 
@@ -151,8 +152,9 @@ TEST_F(LevelBgLayerTest, TenStarsWeaveUpTheRightSideAndVanish) {
     };
     // The first star leaves at once; each leg takes 0.2 s.
     double clock = 0;
-    for (const Waypoint& w : {Waypoint{0.2, {1130, 50 + 0.25f * dy}, 0.5f}, Waypoint{0.4, {1190, 50 + 0.5f * dy}, 0.8f},
-                              Waypoint{0.6, {1250, 50 + 0.75f * dy}, 0.5f}}) {
+    for (const Waypoint& w :
+         {Waypoint{0.2, {1130, 50 + 0.25f * dy}, 0.5f}, Waypoint{0.4, {1190, 50 + 0.5f * dy}, 0.8f},
+          Waypoint{0.6, {1250, 50 + 0.75f * dy}, 0.5f}}) {
         harness.advance(w.at - clock);
         clock = w.at;
         SCOPED_TRACE(w.at);
@@ -180,9 +182,9 @@ TEST_F(LevelBgLayerTest, BiggerWinsBurstIntoMoreCoins) {
         std::int64_t win;
         int coins;
     };
-    const std::vector<Case> cases = {{0, 0},         {1, 20},        {29999, 20},      {30000, 50},
-                                     {199999, 50},   {200000, 75},   {999999, 75},     {1000000, 90},
-                                     {4999999, 90},  {5000000, 100}, {900000000, 100}, {-5, 20}};
+    const std::vector<Case> cases = {{0, 0},        {1, 20},        {29999, 20},      {30000, 50},
+                                     {199999, 50},  {200000, 75},   {999999, 75},     {1000000, 90},
+                                     {4999999, 90}, {5000000, 100}, {900000000, 100}, {-5, 20}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.win);
         random.draws = 0;
@@ -243,7 +245,8 @@ TEST_F(LevelBgLayerTest, CoinsTurnThroughTheFramesTheSheetHas) {
         }
         return numbers;
     };
-    EXPECT_EQ(names(LevelBgLayer::getAnimation("coind%d.png", 5)), (std::vector<int>{1, 2, 3, 4, 5, 4, 3, 2, 1}));
+    EXPECT_EQ(names(LevelBgLayer::getAnimation("coind%d.png", 5)),
+              (std::vector<int>{1, 2, 3, 4, 5, 4, 3, 2, 1}));
     cache.removeSpriteFrameByName("coind2.png");
     cache.removeSpriteFrameByName("coind5.png");
     EXPECT_EQ(names(LevelBgLayer::getAnimation("coind%d.png", 5)), (std::vector<int>{1, 3, 4, 4, 3, 1}));

@@ -169,8 +169,9 @@ TEST_F(SymbolSpriteUnitTest, PlaysTheGeneratedSymbolsOfAPackagedMachine) {
         const char* symbol;
         const char* starts;
     };
-    for (const Case& c : {Case{"1", "idleframe"}, Case{"9", "idleframe"}, Case{"Wild", "idleframe"},
-                          Case{"Bonus", "idleframe"}, Case{"Scatter", "buling"}, Case{"Big_Wild", "actionframe2"}}) {
+    for (const Case& c :
+         {Case{"1", "idleframe"}, Case{"9", "idleframe"}, Case{"Wild", "idleframe"},
+          Case{"Bonus", "idleframe"}, Case{"Scatter", "buling"}, Case{"Big_Wild", "actionframe2"}}) {
         SCOPED_TRACE(c.symbol);
         SymbolSpriteUnit* unit = cell(c.symbol);
         ASSERT_NE(unit->getSymbolNode(), nullptr);
