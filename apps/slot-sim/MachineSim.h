@@ -1,19 +1,15 @@
 #pragma once
 
 // One paid spin of a machine and everything it sets off, played with the game's
-// own rules: the grid draw, the line and feature evaluation and, on the base
-// machine, the free-spin series (each free spin gets one whole reel Wild and can
-// retrigger). Draws come from the calling thread's random source; nothing allocates.
+// own spin outcome (MachineSpin): the paid spin and, on the base machine, the
+// free-spin series it triggers (each free spin can retrigger). Draws come from the
+// calling thread's random source; nothing allocates.
 
-#include "Classes/Rules/Grid.h"
-#include "Classes/Rules/PayTable.h"
+#include "Classes/Rules/MachineSpin.h"
 
-#include "apps/slot-sim/Machines.h"
-
-#include <array>
 #include <cstdint>
 
-struct SpinOutcome {
+struct PaidSpinResult {
     std::int64_t lineWin = 0;     // coins the paid spin's lines pay
     std::int64_t freeSpinWin = 0; // coins of the free-spin series it triggered
     bool freeSpinTrigger = false; // three or more Scatters on the paid spin
@@ -25,18 +21,12 @@ struct SpinOutcome {
 
 class MachineSim {
 public:
-    MachineSim(const MachineRules& rules, std::int64_t betValue);
+    MachineSim(const MachineRules& rules, std::int64_t betValue) : spin_(rules, betValue) {}
 
-    SpinOutcome playPaidSpin() const;
+    PaidSpinResult playPaidSpin() const;
 
 private:
-    std::int64_t lineWin(const Grid& grid) const;
-    void playFreeSpins(int spins, SpinOutcome& outcome) const;
+    void playFreeSpins(int spins, PaidSpinResult& result) const;
 
-    MachineRules rules_;
-    PayTable payTable_;
-    SymbolId scatter_;
-    // Coins one line pays, bet value x award / line count, by symbol and run length:
-    // the same truncating division as the machine's, done once instead of per line.
-    std::array<std::array<std::int64_t, 6>, SymbolList::kMaxSymbols> linePay_{};
+    MachineSpin spin_;
 };

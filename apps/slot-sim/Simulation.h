@@ -5,8 +5,8 @@
 // and the blocks' tallies merge in block order, so a seed gives the same figures
 // whatever the thread count.
 
+#include "Classes/Rules/MachineRules.h"
 #include "apps/slot-sim/BonusValues.h"
-#include "apps/slot-sim/Machines.h"
 #include "apps/slot-sim/Tally.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-void Tally::add(const SpinOutcome& outcome, double perBet, double bonusGameValue, bool seriesPlayed) {
+void Tally::add(const PaidSpinResult& outcome, double perBet, double bonusGameValue, bool seriesPlayed) {
     const double lineBets = static_cast<double>(outcome.lineWin) * perBet;
     const double freeSpinBets = static_cast<double>(outcome.freeSpinWin) * perBet;
     ++paidSpins;

@@ -36,6 +36,6 @@ struct Tally {
     double largestWin = 0.0; // bets: lines and free spins of one paid spin
 
     // `perBet` is 1 / bet value; `bonusGameValue` the expected prize of one bonus game, in bets.
-    void add(const SpinOutcome& outcome, double perBet, double bonusGameValue, bool seriesPlayed);
+    void add(const PaidSpinResult& outcome, double perBet, double bonusGameValue, bool seriesPlayed);
     void merge(const Tally& other);
 };

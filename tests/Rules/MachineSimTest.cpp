@@ -73,7 +73,7 @@ TEST(MachineSimTest, FreeSpinSeriesPlaysWildReelsRetriggersAndBonusGames) {
     }
     rnd::ScopedSource scope(script);
 
-    const SpinOutcome outcome = MachineSim(goldenDragon(), kBet).playPaidSpin();
+    const PaidSpinResult outcome = MachineSim(goldenDragon(), kBet).playPaidSpin();
     EXPECT_EQ(script.remaining(), 0u);
     EXPECT_TRUE(outcome.freeSpinTrigger);
     EXPECT_EQ(outcome.freeSpins, 10);
@@ -95,7 +95,7 @@ TEST(MachineSimTest, PaidBonusTriggerOpensOneGame) {
                      {"Bonus", "7", "2", /**/ "6", "Bonus", "3", /**/ "1", "1", "1", /**/ "8", "9", "Bonus",
                       /**/ "9", "8", "6"});
     rnd::ScopedSource scope(script);
-    const SpinOutcome outcome = MachineSim(goldenDragon(), kBet).playPaidSpin();
+    const PaidSpinResult outcome = MachineSim(goldenDragon(), kBet).playPaidSpin();
     EXPECT_EQ(outcome.bonusGames, 1);
     EXPECT_EQ(outcome.bonusGamesInFreeSpins, 0);
     EXPECT_FALSE(outcome.freeSpinTrigger);
@@ -110,7 +110,7 @@ TEST(MachineSimTest, RichbabyCountsScattersWithoutPlayingItsFeature) {
                       /**/ "8",  "9", "4", "5", /**/ "9", "8",       "6", "7"});
     rnd::ScopedSource scope(script);
     const MachineRules richbaby = *Machines::forTheme("Richbaby", nullptr);
-    const SpinOutcome outcome = MachineSim(richbaby, 50000).playPaidSpin();
+    const PaidSpinResult outcome = MachineSim(richbaby, 50000).playPaidSpin();
     EXPECT_TRUE(outcome.freeSpinTrigger);
     EXPECT_EQ(outcome.freeSpins, 0);
     EXPECT_EQ(script.remaining(), 0u);

@@ -1,6 +1,8 @@
 #pragma once
 
-// Which rules each theme plays, as far as the simulator knows them.
+// Which rules each theme plays: its symbol list, rows and paylines, and which
+// features its symbols set off. The machine screen and the simulator read the
+// same entry, so both play the same machine.
 
 #include "Classes/Rules/SymbolList.h"
 
@@ -15,7 +17,7 @@ struct MachineRules {
     int rows;
     int lineCount; // also the divisor of the line bet: a line pays bet x award / lineCount
     // The base machine's free spins (a random whole-reel Wild each spin). Richbaby
-    // has its own feature, not simulated yet: its Scatter triggers are counted only.
+    // has its own feature: its Scatter triggers are counted only.
     bool baseFreeSpins;
     // The symbol list holds "Bonus", so bonus games can open (not on Richbaby).
     bool bonusGames;
@@ -23,8 +25,10 @@ struct MachineRules {
 
 class Machines {
 public:
-    // The rules of `theme`, or nothing when the simulator cannot play it yet
-    // (LightCherry) or the name is unknown; `why`, when given, then says which.
+    // The rules of the base machine: three rows, 30 lines, free spins and bonus games.
+    static MachineRules base(const std::string& theme, int themeIndex);
+    // The rules the simulator plays for `theme`, or nothing when it cannot play it
+    // yet (LightCherry) or the name is unknown; `why`, when given, then says which.
     static std::optional<MachineRules> forTheme(const std::string& theme, std::string* why);
     // Every theme it can play, in theme order.
     static std::vector<MachineRules> all();

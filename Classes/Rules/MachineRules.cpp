@@ -1,6 +1,10 @@
-#include "apps/slot-sim/Machines.h"
+#include "Classes/Rules/MachineRules.h"
 
 #include "Classes/Rules/Cfg.h"
+
+MachineRules Machines::base(const std::string& theme, int themeIndex) {
+    return MachineRules{theme, themeIndex, &SymbolList::base(), 3, 30, true, true};
+}
 
 std::optional<MachineRules> Machines::forTheme(const std::string& theme, std::string* why) {
     for (int i = 0; i < cfg::getThemeCount(); ++i) {
@@ -16,7 +20,7 @@ std::optional<MachineRules> Machines::forTheme(const std::string& theme, std::st
         if (theme == "Richbaby") {
             return MachineRules{theme, i, &SymbolList::richbaby(), 4, 50, false, false};
         }
-        return MachineRules{theme, i, &SymbolList::base(), 3, 30, true, true};
+        return base(theme, i);
     }
     if (why) {
         *why = "unknown theme \"" + theme + "\"";
