@@ -1,6 +1,7 @@
 #pragma once
-// How a bonus game over the reels hands the machine screen back when it is over. With a prize the
-// machine shows the YouWon pop-up, which pays it and clears the pop-up open flag when it closes; with
+// How a bonus game over the reels hands the machine screen back when it is over. The prize is paid into
+// the wallet at once (the game is decided); the machine then shows the YouWon pop-up, which counts it
+// into the bar and clears the pop-up open flag when it closes; with
 // nothing won the flag is cleared and the machine may spin again at once.
 
 #include <cstdint>

@@ -199,10 +199,7 @@ void DailyBonusLayer::onPressCollect(eng::Ref* sender) {
     }
     collectEnabled_ = false;
     DataCenter& record = *DataCenter::shared();
-    record.setDailyTime(cfg::getNowTime());
-    record.coins += total_;
-    record.gems += kGemReward;
-    record.saveValues();
+    record.payDailyBonus(cfg::getNowTime(), total_, kGemReward);
     AudioManager::getInstance()->PlaySoundEffect("sound_daily_reward");
     playDisappearAnim();
 }

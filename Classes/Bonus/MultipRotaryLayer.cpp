@@ -170,8 +170,8 @@ void MultipRotaryLayer::patchPrizes() const {
 
 void MultipRotaryLayer::showCounters() {
     const DataCenter& record = *DataCenter::shared();
-    setText(coinsLabel_, cfg::formatTo3digitsValue(record.coins));
-    setText(gemsLabel_, cfg::formatTo3digitsValue(record.gems));
+    setText(coinsLabel_, cfg::formatTo3digitsValue(record.getCoins()));
+    setText(gemsLabel_, cfg::formatTo3digitsValue(record.getGems()));
 }
 
 MultipFunctionRolutette* MultipRotaryLayer::getWheel() const {
@@ -217,7 +217,7 @@ void MultipRotaryLayer::spin(eng::Ref* button) {
         return;
     }
     DataCenter& record = *DataCenter::shared();
-    if (lobby_ && record.gems < kSpinCost) {
+    if (lobby_ && record.getGems() < kSpinCost) {
         play(kClick);
         openGemStore();
         return;
@@ -230,8 +230,7 @@ void MultipRotaryLayer::spin(eng::Ref* button) {
     }
     play(kClick);
     if (lobby_) {
-        record.gems -= kSpinCost;
-        record.saveValues();
+        record.settle(JournalEntry{.what = "prize wheel spin", .gems = -kSpinCost});
         showCounters();
     }
     stopSegment_ = cfg::MyRandomIntegerBetween(0, static_cast<int>(g_bonus12.size()) - 1);
@@ -289,23 +288,22 @@ void MultipRotaryLayer::updateAllResult() {
     }
     DataCenter& record = *DataCenter::shared();
     if (!lobby_) {
-        setText(coinsLabel_, cfg::formatTo3digitsValue(record.coins + value * kCoinsPerBonusUnit));
+        setText(coinsLabel_, cfg::formatTo3digitsValue(record.getCoins() + value * kCoinsPerBonusUnit));
         scheduleOnce(&MultipRotaryLayer::exitGame, kMachineEndDelay);
         return;
     }
     switch (prize) {
     case BonusPrize::Coins:
-        record.coins += value * kCoinsPerBonusUnit;
+        record.settle(JournalEntry{.what = "prize wheel", .coins = value * kCoinsPerBonusUnit});
         break;
     case BonusPrize::Gems:
-        record.gems += value;
+        record.settle(JournalEntry{.what = "prize wheel", .gems = value});
         break;
     case BonusPrize::Nothing:
         play("sound_double_fail");
         scheduleOnce(&MultipRotaryLayer::exitGame, kLossEndDelay);
         return;
     }
-    record.saveValues();
     showCounters();
     stopSegment_ = -1;
     if (spinMenu_) {

@@ -39,7 +39,7 @@ void YouWon::onLayoutLoaded(eng::Node* root) {
 }
 
 void YouWon::close() {
-    MachineLayerLink::updateCoinsLabel(DataCenter::shared()->coins + amount_);
+    MachineLayerLink::presentWin(amount_);
     MachineLayerLink::miniGameClose();
     if (kind_ == kFreeSpins) {
         notify::post(notify::kShowRewardVideo, 1);

@@ -3,6 +3,7 @@
 #include "Classes/Data/StoreKeys.h"
 #include "Classes/Rules/Bet.h"
 #include "Classes/Rules/Cfg.h"
+#include "Classes/Rules/Exp.h"
 #include "Classes/Rules/Globals.h"
 #include "engine/core/Log.h"
 #include "engine/storage/UserDefault.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr std::int64_t kFirstRunCoins = 100000000;
 constexpr std::int64_t kFirstRunGems = 10;
 constexpr std::int64_t kFirstRunPiggyCoins = 10000000;
-constexpr int kMaxLevel = 1000;
+constexpr int kMaxLevel = Exp::kLevels;
 // Themes 0 to 2 come with the app: always downloaded and open.
 constexpr int kPackagedThemes = 3;
 
@@ -27,21 +28,10 @@ eng::UserDefault& store() {
     return eng::UserDefault::shared();
 }
 
-// A stored amount, truncated toward zero; beyond the 64-bit range it saturates.
-std::int64_t truncated(double value) {
-    constexpr double kLimit = 9223372036854775808.0; // 2^63
-    if (value >= kLimit) {
-        return INT64_MAX;
-    }
-    if (value < -kLimit) {
-        return INT64_MIN;
-    }
-    return static_cast<std::int64_t>(value);
-}
-
-std::int64_t readAmount(const char* key, double defaultValue) {
-    return truncated(store().getDouble(key, defaultValue));
-}
+// Seconds since the epoch up to the end of year 9999: what the calendar functions can hold.
+constexpr std::int64_t kLatestTime = 253402300799;
+// Consecutive daily-bonus days beyond any run a player can make; keeps the count from overflowing.
+constexpr int kMaxContinueDay = 100000;
 
 void writeAmount(const char* key, std::int64_t amount) {
     store().setDouble(key, static_cast<double>(amount));
@@ -69,20 +59,25 @@ void DataCenter::purgeShared() {
 }
 
 void DataCenter::loadValues() {
-    if (store().getBool(storekey::kFirstLoading, true)) {
+    // A record is there once coins were saved, whatever became of "kFirstLoading" (a run killed between
+    // the first save and the flag, or a flag damaged into text, must not wipe it).
+    const bool firstRun = !store().has(storekey::kCoins) && store().getBool(storekey::kFirstLoading, true);
+    if (firstRun) {
         loadFirstRun();
     } else {
         loadLaterRun();
     }
     resetPlayState();
+    completeInterruptedPlay();
 }
 
 void DataCenter::loadFirstRun() {
     level_ = 0;
     exp_ = 0;
     piggyCoins = kFirstRunPiggyCoins;
-    coins = kFirstRunCoins;
-    gems = kFirstRunGems;
+    wallet_ = Wallet();
+    wallet_.apply({.what = "first run", .coins = kFirstRunCoins, .gems = kFirstRunGems});
+    play = {};
     setDailyTime(0);
     setHourlyTime(0);
     for (int theme = 0; theme < kThemeCount; ++theme) {
@@ -97,13 +92,13 @@ void DataCenter::loadFirstRun() {
 }
 
 void DataCenter::loadLaterRun() {
-    coins = std::max<std::int64_t>(0, readAmount(storekey::kCoins, 0));
-    gems = std::max<std::int64_t>(0, readAmount(storekey::kGems, 0));
+    wallet_.load();
     level_ = std::clamp(store().getInteger(storekey::kLevel, 0), 0, kMaxLevel);
-    exp_ = std::max<std::int64_t>(0, readAmount(storekey::kExp, 0));
-    hourlyTime_ = readAmount(storekey::kHourlyTime, 0);
-    dailyTime_ = readAmount(storekey::kDailyTime, 0);
-    piggyCoins = readAmount(storekey::kPiggyCoin, static_cast<double>(kFirstRunPiggyCoins));
+    exp_ = readStoredAmount(storekey::kExp, 0);
+    hourlyTime_ = std::min(readStoredAmount(storekey::kHourlyTime, 0), kLatestTime);
+    dailyTime_ = std::min(readStoredAmount(storekey::kDailyTime, 0), kLatestTime);
+    piggyCoins = readStoredAmount(storekey::kPiggyCoin, kFirstRunPiggyCoins);
+    play = PlayInProgress::fromText(store().getString(storekey::kPlayInProgress));
     for (int theme = 0; theme < kThemeCount; ++theme) {
         LevelInfo& info = levelInfo_[theme];
         if (theme < kPackagedThemes) {
@@ -135,18 +130,77 @@ void DataCenter::resetPlayState() {
 }
 
 void DataCenter::saveValues() {
-    writeAmount(storekey::kCoins, coins);
-    writeAmount(storekey::kGems, gems);
+    store().setString(storekey::kPlayInProgress, play.idle() ? std::string() : play.toText());
     store().setInteger(storekey::kLevel, level_);
     writeAmount(storekey::kExp, exp_);
     writeAmount(storekey::kPiggyCoin, piggyCoins);
+    writeAmount(storekey::kHourlyTime, hourlyTime_);
+    writeAmount(storekey::kDailyTime, dailyTime_);
     store().flush();
+}
+
+bool DataCenter::settle(std::initializer_list<JournalEntry> entries) {
+    if (!wallet_.accepts(entries)) {
+        const JournalEntry& first = *entries.begin();
+        eng::logf(eng::LogLevel::Warning, "DataCenter", "refused \"%s\": %lld coins, %lld gems",
+                  first.what.c_str(), static_cast<long long>(first.coins),
+                  static_cast<long long>(first.gems));
+        return false;
+    }
+    for (const JournalEntry& entry : entries) {
+        wallet_.apply(entry);
+    }
+    saveValues();
+    return true;
+}
+
+void DataCenter::markShown(std::int64_t amount) {
+    if (play.unshownWin == 0) {
+        return;
+    }
+    play.unshownWin = std::max<std::int64_t>(0, play.unshownWin - amount);
+    saveValues();
+}
+
+void DataCenter::completeInterruptedPlay() {
+    if (play.idle()) {
+        return;
+    }
+    std::string notice;
+    if (play.unshownWin > 0) {
+        notice = "Your last spin paid " + cfg::formatTo3digitsValue(play.unshownWin) + ".";
+    }
+    if (play.freeSpinsLeft > 0) {
+        notice += (notice.empty() ? "" : " ") + std::string("Your free spins on ") + play.theme +
+                  " go on when you return: " + std::to_string(play.freeSpinsLeft) + " left, " +
+                  cfg::formatTo3digitsValue(play.freeSpinTotal) + " won so far.";
+    } else if (play.bonusPending) {
+        notice += (notice.empty() ? "" : " ") + std::string("Your bonus game on ") + play.theme +
+                  " opens when you return to it.";
+    }
+    completedPlayNotice_ = notice;
+    play.unshownWin = 0; // the lobby shows the whole balance
+    saveValues();
+}
+
+std::string DataCenter::takeCompletedPlayNotice() {
+    return std::exchange(completedPlayNotice_, std::string());
 }
 
 void DataCenter::setHourlyTime(std::int64_t seconds) {
     hourlyTime_ = seconds;
     writeAmount(storekey::kHourlyTime, seconds);
     store().flush();
+}
+
+void DataCenter::payHourlyBonus(std::int64_t now, std::int64_t coins) {
+    hourlyTime_ = now;
+    settle(JournalEntry{.what = "hourly bonus", .coins = coins});
+}
+
+void DataCenter::payDailyBonus(std::int64_t now, std::int64_t coins, std::int64_t gems) {
+    dailyTime_ = now;
+    settle(JournalEntry{.what = "daily bonus", .coins = coins, .gems = gems});
 }
 
 void DataCenter::setDailyTime(std::int64_t seconds) {
@@ -156,11 +210,13 @@ void DataCenter::setDailyTime(std::int64_t seconds) {
 }
 
 int DataCenter::getContinueDay() const {
-    return store().getInteger(storekey::kContDay, 0);
+    return std::clamp(store().getInteger(storekey::kContDay, 0), 0, kMaxContinueDay);
 }
 
 void DataCenter::addContinueDay(int n) {
-    store().setInteger(storekey::kContDay, n > 0 ? getContinueDay() + n : n);
+    store().setInteger(storekey::kContDay,
+                       n > 0 ? std::min(getContinueDay() + std::min(n, kMaxContinueDay), kMaxContinueDay)
+                             : n);
     store().flush();
 }
 

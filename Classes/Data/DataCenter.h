@@ -4,16 +4,23 @@
 // (keys in StoreKeys.h); the play-state fields below are how the machine screen, the spin button and the
 // pop-ups share their state within a run.
 //
+// Coins and gems change only through settle, which hands the change to the wallet (Wallet.h) and saves
+// the whole record with its journal entry in one store transaction. A spin is settled the moment it is
+// drawn; what the machine still has to show or play of it is `play`, saved with it.
+//
 // One record per process, made and loaded by the first shared() call and never destroyed. Screens read
-// and write the public fields directly; the record saves only in the operations that say so, and callers
-// that change coins, gems, level, experience or the piggy balance call saveValues afterwards. Every
+// and write the other public fields directly; the record saves only in the operations that say so, and
+// callers that change level, experience or the piggy balance call saveValues afterwards. Every
 // operation that writes to the store ends with a flush. Main thread only.
 
+#include "Classes/Data/PlayInProgress.h"
+#include "Classes/Data/Wallet.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RefPtr.h"
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -34,11 +41,29 @@ public:
     // Drops the record; the next shared() makes and loads a new one from the store (tests).
     static void purgeShared();
 
-    // Reads every persistent value, or writes the first-run values when "kFirstLoading" is absent or
-    // true; then sets the play-state fields to their starting values.
+    // Reads every persistent value, clamped to sound ranges, or writes the first-run values when the
+    // store holds no record ("kFirstLoading" absent or true, and no coins); then sets the play-state
+    // fields to their starting values and completes a play that a previous run left under way.
     void loadValues();
-    // Writes coins, gems, level, experience and the piggy balance, and flushes.
+    // Writes coins, gems, level, experience, the piggy balance and the play in progress, and flushes.
     void saveValues();
+
+    // --- Coins and gems -----------------------------------------------------------------------------
+    std::int64_t getCoins() const { return wallet_.coins(); }
+    std::int64_t getGems() const { return wallet_.gems(); }
+    // The one way coins and gems change: applies each entry's change in order and saves the whole record
+    // with their journal entries in one transaction. False, with nothing changed or saved, when a balance
+    // would fall below 0.
+    bool settle(std::initializer_list<JournalEntry> entries);
+    bool settle(const JournalEntry& entry) { return settle({entry}); }
+    const Wallet& wallet() const { return wallet_; }
+    // The coins the bars show: the balance less what a spin has paid that the screen has not counted yet.
+    std::int64_t getShownCoins() const { return wallet_.coins() - play.unshownWin; }
+    // The screen has counted `amount` of the unshown coins into the bar; saved once nothing is owed.
+    void markShown(std::int64_t amount);
+    // What the last run left under way and this load completed, in words ("Your last spin paid
+    // 40,000."), or empty; cleared by the call, so the player is told once.
+    std::string takeCompletedPlayNotice();
 
     // Plain field access; nothing is saved.
     void setLevel(int level) { level_ = level; }
@@ -55,6 +80,10 @@ public:
     std::int64_t getHourlyTime() const { return hourlyTime_; }
     void setDailyTime(std::int64_t seconds);
     std::int64_t getDailyTime() const { return dailyTime_; }
+    // A bonus collected at `now`: its time and its pay in one transaction, so it can be neither lost
+    // nor collected twice.
+    void payHourlyBonus(std::int64_t now, std::int64_t coins);
+    void payDailyBonus(std::int64_t now, std::int64_t coins, std::int64_t gems);
 
     // Consecutive days of daily-bonus play ("kContDay", absent 0).
     int getContinueDay() const;
@@ -84,9 +113,9 @@ public:
     const std::vector<eng::RefPtr<eng::Ref>>& getDownVec() const { return downVec_; }
 
     // --- Persistent amounts (saved by saveValues) -------------------------------------------------
-    std::int64_t coins = 0;
-    std::int64_t gems = 0;
     std::int64_t piggyCoins = 0;
+    // What a machine still owes the player of its last spin (saved by saveValues and settle).
+    PlayInProgress play;
 
     // --- Play state, shared by the screens within a run -------------------------------------------
     // Paid by the most recent spin or series of free spins; the stake the double-up games offer.
@@ -119,6 +148,7 @@ private:
 
     void loadFirstRun();
     void loadLaterRun();
+    void completeInterruptedPlay();
     void resetPlayState();
     static bool isTheme(int theme) { return theme >= 0 && theme < kThemeCount; }
 
@@ -129,5 +159,7 @@ private:
     std::int64_t hourlyTime_ = 0;
     std::int64_t dailyTime_ = 0;
     std::vector<eng::RefPtr<eng::Ref>> downVec_;
+    Wallet wallet_;
+    std::string completedPlayNotice_;
     std::array<LevelInfo, kThemeCount> levelInfo_{};
 };

@@ -4,6 +4,7 @@
 // and the piggy bank for their flags, the host bridge for the Facebook state. The jackpot meters keep
 // keys of their own.
 
+#include <cstdint>
 #include <string>
 
 namespace storekey {
@@ -18,6 +19,14 @@ inline constexpr char kPiggyCoin[] = "kPiggyCoin";
 // Seconds since the epoch of the last hourly / daily bonus collection, stored as doubles.
 inline constexpr char kHourlyTime[] = "kHourlyTime";
 inline constexpr char kDailyTime[] = "kDailyTime";
+// The wallet's journal: the number of the newest entry (a double), and each entry as one line of JSON
+// under journalEntry(number); the oldest are removed as new ones come.
+inline constexpr char kJournalLast[] = "kJournalLast";
+inline std::string journalEntry(std::int64_t number) {
+    return "kJournal." + std::to_string(number);
+}
+// What a machine still owes the player after a spin (PlayInProgress), one line of JSON.
+inline constexpr char kPlayInProgress[] = "kPlayInProgress";
 // Integers.
 inline constexpr char kLevel[] = "kLevel";
 inline constexpr char kContDay[] = "kContDay"; // consecutive days of daily-bonus play

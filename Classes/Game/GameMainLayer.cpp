@@ -26,6 +26,7 @@
 #include "engine/nodes/SpriteSheet.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -148,12 +149,17 @@ void GameMainLayer::onEnter() {
     // The bars' buttons and the win pop-up reach the machine on screen.
     MachineLayerLink::install({
         [this](eng::Ref* sender) { onButtonClicked(sender); },
-        [this](std::int64_t coins) { updateCoinsLabel(coins); },
+        [this](std::int64_t amount) { presentWin(amount); },
         [this] { miniGameClose(); },
     });
+    resumeInterruptedPlay();
 }
 
 void GameMainLayer::onExit() {
+    // Whatever the spin under way has paid is the lobby's to show: the screen that would have counted it
+    // is going. A series or a bonus game it set off waits for the player's return.
+    DataCenter& data = *DataCenter::shared();
+    data.markShown(data.play.unshownWin);
     eng::NotificationCenter::getInstance().removeAllObservers(this);
     MachineLayerLink::reset();
     AudioManager::getInstance()->StopBackgroundMusic();
@@ -223,7 +229,9 @@ void GameMainLayer::onButtonClicked(eng::Ref* sender) {
 }
 
 void GameMainLayer::changeBet(int step, const char* sound) {
-    AudioManager::getInstance()->PlaySoundEffect(sound);
+    if (sound) {
+        AudioManager::getInstance()->PlaySoundEffect(sound);
+    }
     DataCenter::shared()->setBet(step);
     if (GameSceneBottomUI* bottom = bottomBar()) {
         bottom->setBetValue(step);
@@ -260,10 +268,8 @@ void GameMainLayer::closePopup(eng::Ref*) {
 
 void GameMainLayer::showLevelUpTip(eng::Ref*) {
     DataCenter& data = *DataCenter::shared();
-    if (GameSceneTopUI* top = topBar()) {
-        top->setCoinsWithAnimation(data.coins + kLevelUpReward);
-    }
-    data.coins += kLevelUpReward;
+    // The reward was paid with the spin that reached the level; the pop-up shows it.
+    presentWin(std::exchange(levelUpCoinsToShow_, 0));
     if (LevelBgLayer* bg = levelBg()) {
         const std::int64_t maxBet = Bet::getBetValue(data.getMaxBetIndex(Bet::getBetSize() - 1));
         if (LevelUp* popup = LevelUp::create(bg, maxBet, kLevelUpReward, data.getLevel())) {
@@ -273,7 +279,6 @@ void GameMainLayer::showLevelUpTip(eng::Ref*) {
     if (GameSceneTopUI* top = topBar()) {
         top->updateExpValue();
     }
-    data.saveValues();
 }
 
 void GameMainLayer::showRewardVideo(eng::Ref* payload) {
@@ -294,8 +299,8 @@ void GameMainLayer::showRewardVideo(eng::Ref* payload) {
 }
 
 void GameMainLayer::finishRewardVideo(eng::Ref*) {
-    DataCenter& data = *DataCenter::shared();
-    updateCoinsLabel(data.coins + kRewardVideoCoins);
+    DataCenter::shared()->settle(JournalEntry{.what = "rewarded video", .coins = kRewardVideoCoins});
+    updateCoinsLabel();
 }
 
 void GameMainLayer::showInterstitial(eng::Ref*) {
@@ -307,13 +312,36 @@ void GameMainLayer::showInterstitial(eng::Ref*) {
 
 // --- Shared pieces ------------------------------------------------------------------------------
 
-void GameMainLayer::updateCoinsLabel(std::int64_t coins) {
+void GameMainLayer::updateCoinsLabel() {
     if (GameSceneTopUI* top = topBar()) {
-        top->setCoinsWithAnimation(coins);
+        top->setCoinsWithAnimation(DataCenter::shared()->getShownCoins());
     }
+}
+
+void GameMainLayer::presentWin(std::int64_t amount) {
+    DataCenter::shared()->markShown(amount);
+    updateCoinsLabel();
+}
+
+void GameMainLayer::resumeInterruptedPlay() {
     DataCenter& data = *DataCenter::shared();
-    data.coins = coins;
-    data.saveValues();
+    const PlayInProgress& play = data.play;
+    if (!play.waitsOn(data.getThemeName())) {
+        return;
+    }
+    changeBet(play.betStep, nullptr);
+    if (play.freeSpinsLeft > 0) {
+        freeSpinTotal_ = play.freeSpinTotal;
+        data.lastFeatureWin = freeSpinTotal_;
+        freeSpins(play.freeSpinsLeft);
+        if (GameSceneBottomUI* bottom = bottomBar()) {
+            bottom->setLastWinValue(freeSpinTotal_, true);
+        }
+    } else {
+        bonusPending_ = true;
+        canSpin_ = false;
+        scheduleOnce(&GameMainLayer::showBonusGameEffect, 1.0f);
+    }
 }
 
 void GameMainLayer::updateExpValue() {

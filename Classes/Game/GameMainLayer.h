@@ -1,9 +1,10 @@
 #pragma once
-// GameMainLayer: the base slot machine of the machine screen. It owns the five reels, starts spins
-// (charging the bet and adding experience), draws each spin's grid, runs the reel motion, and when the
-// last reel stands still turns the grid into money and events: line wins shown one by one, free spins
-// on three or more Scatters (with a whole-reel Wild on every free spin), a bonus game on three Bonus
-// symbols, the five-of-a-kind, big-win and level-up pop-ups. It also answers the machine screen's
+// GameMainLayer: the base slot machine of the machine screen. It owns the five reels and starts spins:
+// each spin is drawn whole by the rules (MachineSpin) and settled in the wallet with its bet, its pay and
+// the experience before the reels move, so leaving or dying mid-spin loses nothing. Then it runs the
+// reel motion, and when the last reel stands still shows what the spin was worth: line wins shown one by one,
+// free spins on three or more Scatters (with a whole-reel Wild on every free spin), a bonus game on three
+// Bonus symbols, the five-of-a-kind, big-win and level-up pop-ups. It also answers the machine screen's
 // buttons (relayed by LevelBgLayer) and the broadcast requests to spin.
 //
 // Every theme but "Richbaby" and "LightCherry" plays this class as it is; those two derive from it and
@@ -15,7 +16,9 @@
 // Everything runs on the main thread; the observers are registered between onEnter and onExit only.
 
 #include "Classes/Rules/Grid.h"
+#include "Classes/Rules/MachineRules.h"
 #include "Classes/Rules/Result.h"
+#include "Classes/Rules/SpinOutcome.h"
 #include "engine/core/Layer.h"
 #include "engine/core/RefPtr.h"
 #include "engine/layout/LayoutBindable.h"
@@ -119,13 +122,15 @@ public:
     void doSpin();
     void autoSpin(float dt);
     void freespinSchedule(float dt);
-    // The grid: n = 1 draws a new one; n = 4 to 8 turns every cell of reel n - 4 (0-based) into
-    // "Wild"; any other n leaves it as it is.
+    // The grid on the reels: n = 4 to 8 turns every cell of reel n - 4 (0-based) into "Wild"; any other
+    // n leaves it as it is.
     const Grid& getElementsArray(int n);
     // Speeds up every reel that still moves.
     void stopAllReels();
-    // Sets the player's coins to `coins`, counting the top bar to them.
-    void updateCoinsLabel(std::int64_t coins);
+    // The top bar counts to the coins the player has been shown.
+    void updateCoinsLabel();
+    // `amount` of what the wallet has paid is shown now: marked shown, and the top bar counts it in.
+    void presentWin(std::int64_t amount);
     // The experience bar and the top bar's labels from the player's experience.
     void updateExpValue();
 
@@ -166,8 +171,10 @@ public:
     virtual void initReels();
     // Refills reel `reel` (1-based) from the grid.
     virtual void resetWinIcons(int reel);
-    // A new grid for the next spin; keeps its anticipation reel.
+    // The grid the reels show when the screen opens: for the eye only, never paid.
     virtual Grid countRandomSpin();
+    // The next spin, paid or free, drawn whole at the bet of `betValue`.
+    virtual SpinOutcome drawSpin(std::int64_t betValue);
     virtual void defaultState();
     virtual void removeLines();
     virtual void showWinAnimation(float dt);
@@ -185,8 +192,9 @@ public:
     int getRowCount() const { return rowCount_; }
     float getReelHeight() const { return reelHeight_; }
     bool isCanSpin() const { return canSpin_; }
-    // The next spin draws a new grid (the last one has been shown).
-    bool isGridStale() const { return gridStale_; }
+    // Every reel of the last spin has landed (and none has started since).
+    bool hasLanded() const { return landed_; }
+    const SpinOutcome& getOutcome() const { return outcome_; }
     bool isQuickStop() const { return quickStop_; }
     bool isAutoSpin() const { return autoSpin_; }
     bool isFreeSpinMode() const { return freeSpinMode_; }
@@ -217,6 +225,11 @@ protected:
     void reelEnded(int reel);
     void showAnim(float dt);
     void stopFreeSpinDriver();
+    // Settles the spin just drawn in the wallet, with the experience, a level-up and the piggy bank, and
+    // records what the screen still has to show or play of it.
+    void settleSpin(std::int64_t bet);
+    // A free-spin series or a bonus game that a previous visit or run left on this machine goes on.
+    void resumeInterruptedPlay();
     // Ends free spins at once (the coins no longer cover the bet).
     void endFreeSpinsForLackOfCoins();
     // Line art of `lineNumber` (1 to 30) as a sprite placed and stretched over the reels, or null.
@@ -245,7 +258,9 @@ protected:
 
     // Reels.
     const SymbolList* symbols_ = nullptr;
-    Grid grid_{SymbolList::base(), 3};
+    MachineRules rules_ = Machines::base("GoldenDragon_v2");
+    SpinOutcome outcome_{Grid(SymbolList::base(), 3)}; // the spin under way, or the last one
+    Grid grid_{SymbolList::base(), 3};                 // what the reels show
     eng::Node* reelParent_ = nullptr; // a layout node bound by a subclass, else the layer itself
     eng::ClippingNode* reelWindow_ = nullptr;
     std::array<eng::Node*, kReels> strips_{};
@@ -253,7 +268,7 @@ protected:
     std::array<eng::Node*, kReels> reelUnits_{}; // "reel_unit%d" of the layout
     int anticipationReel_ = 0;
     int stoppedReels_ = 0;
-    bool gridStale_ = true;
+    bool landed_ = true;
     bool quickStop_ = false;
     bool canSpin_ = true;
 
@@ -268,6 +283,7 @@ protected:
     bool stageFlag_ = false; // a machine feature owns the reels (LightCherry)
     bool bigWildMode_ = true;
     bool rewardVideoWanted_ = false;
+    std::int64_t levelUpCoinsToShow_ = 0; // paid with a spin; shown when the level-up pop-up comes
     std::string musicName_;
     int paidSpinCount_ = 0;
 

@@ -21,7 +21,9 @@
 #include "Classes/Platform/ChartboostX.h"
 #include "Classes/Rules/Bet.h"
 #include "Classes/Rules/Cfg.h"
+#include "Classes/Rules/Exp.h"
 #include "Classes/Rules/GridDraw.h"
+#include "Classes/Rules/MachineSpin.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Sprite.h"
@@ -65,7 +67,7 @@ void GameMainLayer::initReels() {
     freeSpinTotal_ = 0;
     autoSpin_ = false;
     bonusPending_ = false;
-    gridStale_ = true; // the first grid is drawn below, when the reels are filled
+    landed_ = true;
     canSpin_ = true;
     freeSpinMode_ = false;
     lineDisplayCount_ = 0;
@@ -84,8 +86,11 @@ void GameMainLayer::initReels() {
     eng::loadSpriteSheet(kDoubleWinSheet);
     addChild(eng::Node::create(), kDoubleWinBatchZ, kDoubleWinBatchTag);
 
-    symbols_ = &SymbolList::base();
-    grid_ = Grid(*symbols_, rowCount_);
+    rules_ = Machines::base(data.getThemeName());
+    symbols_ = rules_.symbols;
+    // What the reels show on arrival is for the eye only: the first spin draws its own grid, like every
+    // other, so no result can be read before it is paid for.
+    grid_ = countRandomSpin();
 
     const eng::Size win = eng::Director::getInstance()->getWinSize();
     windowCentre_ = {win.width / 2, win.height / 2};
@@ -126,10 +131,6 @@ void GameMainLayer::initReels() {
 }
 
 void GameMainLayer::resetWinIcons(int reel) {
-    if (gridStale_) {
-        grid_ = countRandomSpin();
-        gridStale_ = false;
-    }
     eng::Node* node = reelNodes_[reel - 1];
     const float row = reelHeight_ / rowCount_;
     for (int j = 0; j < rowCount_; ++j) {
@@ -143,15 +144,16 @@ void GameMainLayer::resetWinIcons(int reel) {
 }
 
 Grid GameMainLayer::countRandomSpin() {
-    GridDraw draw = drawBaseGrid(*symbols_, rowCount_);
-    anticipationReel_ = draw.anticipationReel;
-    return draw.grid;
+    return drawBaseGrid(*symbols_, rowCount_).grid;
+}
+
+SpinOutcome GameMainLayer::drawSpin(std::int64_t betValue) {
+    const MachineSpin spin(rules_, betValue);
+    return freeSpinMode_ ? spin.drawFreeSpin() : spin.drawPaidSpin();
 }
 
 const Grid& GameMainLayer::getElementsArray(int n) {
-    if (n == 1) {
-        grid_ = countRandomSpin();
-    } else if (n >= 4 && n <= 8) {
+    if (n >= 4 && n <= 8) {
         grid_.fillReel(n - 4, symbols_->wild());
     }
     return grid_;
@@ -170,6 +172,10 @@ void GameMainLayer::doSpin() {
         }
         return;
     }
+    // A press while the reels still move starts nothing: no free spin is used up, nothing is charged.
+    if (data.reelMotionState == DataCenter::kReelsMoving) {
+        return;
+    }
     g_fShowAds = false;
     AudioManager& audio = *AudioManager::getInstance();
     audio.PlaySoundEffect(kSpinSound);
@@ -177,8 +183,7 @@ void GameMainLayer::doSpin() {
         audio.PlayBackgroundMusic(musicName_);
     }
     const std::int64_t bet = Bet::getBetValue(data.getBet());
-    const std::int64_t coins = data.coins;
-    if (coins < bet) {
+    if (data.getCoins() < bet) {
         const bool wasAuto = autoSpin_;
         autoSpin_ = false;
         if (freeSpinMode_) {
@@ -201,15 +206,12 @@ void GameMainLayer::doSpin() {
     } else if (LevelBgLayer* bg = levelBg()) {
         bg->showStarAnimation();
     }
-    data.setExp(data.getExp() + bet);
+    outcome_ = drawSpin(bet);
+    grid_ = outcome_.grid;
+    anticipationReel_ = outcome_.anticipationReel;
+    landed_ = false;
+    settleSpin(bet);
     updateExpValue();
-    if (data.reelMotionState == DataCenter::kReelsMoving) {
-        return;
-    }
-    if (gridStale_) {
-        grid_ = countRandomSpin();
-        gridStale_ = false;
-    }
     defaultState();
     removeLines();
     scheduleOnce(&GameMainLayer::playReels, kPlayReelsDelay);
@@ -217,18 +219,67 @@ void GameMainLayer::doSpin() {
     if (freeSpinMode_) {
         return;
     }
-    if (data.piggyCoins < kPiggyCap) {
-        data.piggyCoins = std::min(kPiggyCap, data.piggyCoins + bet * 3 / 10);
-    }
-    if (GameSceneTopUI* top = topBar()) {
-        top->setCoinsWithAnimation(coins - bet);
-    }
-    data.coins = coins - bet;
-    data.saveValues();
+    updateCoinsLabel(); // the bet leaves the bar; the win comes in when it is shown
     if (++paidSpinCount_ % kPaidSpinsPerInterstitial == 0) {
         g_fShowAds = true;
         ChartboostX::sharedChartboostX()->showInterstitial();
         paidSpinCount_ = 0;
+    }
+}
+
+void GameMainLayer::settleSpin(std::int64_t bet) {
+    DataCenter& data = *DataCenter::shared();
+    const bool free = freeSpinMode_;
+    const std::int64_t win = outcome_.lineWin;
+    std::string features;
+    if (outcome_.freeSpinsWon > 0) {
+        features = std::to_string(outcome_.freeSpinsWon) + " free spins";
+    } else if (outcome_.bonusTrigger) {
+        features = "bonus game";
+    }
+    std::string cells;
+    for (int entry = 1; entry <= grid_.cellCount(); ++entry) {
+        cells += (entry > 1 ? " " : "") + grid_.name(entry);
+    }
+    const JournalEntry spin{.what = free ? "free spin" : "spin",
+                            .coins = free ? win : win - bet,
+                            .theme = data.getThemeName(),
+                            .bet = free ? 0 : bet,
+                            .win = win,
+                            .features = features,
+                            .grid = cells};
+
+    data.setExp(data.getExp() + bet);
+    const int levels = Exp::returnLevelByEXP(data.getExp()) - data.getLevel();
+    const std::int64_t levelUpCoins = levels > 0 ? kLevelUpReward * levels : 0;
+    if (levels > 0) {
+        data.setLevel(data.getLevel() + levels);
+        levelUpCoinsToShow_ += levelUpCoins;
+    }
+    if (!free && data.piggyCoins < kPiggyCap) {
+        data.piggyCoins = std::min(kPiggyCap, data.piggyCoins + bet * 3 / 10);
+    }
+
+    PlayInProgress& play = data.play;
+    if (!free) {
+        // The line win of a spin that sets off free spins counts into the series' total.
+        play = {data.getThemeName(),
+                data.getBet(),
+                play.unshownWin,
+                outcome_.freeSpinsWon,
+                outcome_.freeSpinsWon > 0 ? win : 0,
+                false};
+    } else {
+        play.freeSpinsLeft = freeSpinsLeft_ + outcome_.freeSpinsWon;
+        play.freeSpinTotal += win;
+    }
+    play.unshownWin += win + levelUpCoins;
+    play.bonusPending = play.bonusPending || outcome_.bonusTrigger;
+    if (levelUpCoins > 0) {
+        data.settle(
+            {spin, JournalEntry{.what = "level up", .coins = levelUpCoins, .theme = data.getThemeName()}});
+    } else {
+        data.settle(spin);
     }
 }
 
@@ -297,7 +348,7 @@ void GameMainLayer::reelEnded(int reel) {
     if (++stoppedReels_ == kReels) {
         scheduleOnce(&GameMainLayer::showAnim, freeSpinMode_ ? kShowResultDelayFree : kShowResultDelay);
         stoppedReels_ = 0;
-        gridStale_ = true;
+        landed_ = true;
     }
     removeReelEffect(reel);
 }
@@ -416,15 +467,16 @@ void GameMainLayer::endFreeSpinsForLackOfCoins() {
     notify::post(notify::kAutoSpinOver);
     defaultState();
     removeLines();
-    // What the series has won so far is the player's: pay it rather than drop it.
+    // What the series has won so far was paid as it was drawn: show it.
     DataCenter& data = *DataCenter::shared();
+    data.play.freeSpinsLeft = 0;
     if (freeSpinTotal_ > 0) {
         data.lastSpinWin = data.lastFeatureWin = freeSpinTotal_;
         if (GameSceneBottomUI* bottom = bottomBar()) {
             bottom->setLastWinValue0(freeSpinTotal_);
         }
-        updateCoinsLabel(data.coins + freeSpinTotal_);
     }
+    presentWin(freeSpinTotal_);
     freeSpinTotal_ = 0;
     freeSpinsLeft_ = 0;
     freeSpinMode_ = false;

@@ -1,5 +1,5 @@
-// GameMainLayer: what a stopped grid is worth and how it is shown — the line wins one by one, free
-// spins with their whole-reel Wild, the bonus trigger, and the celebration pop-ups.
+// GameMainLayer: how a stopped spin's outcome (drawn and paid when the spin began) is shown — the line wins
+// one by one, free spins with their whole-reel Wild, the bonus trigger, and the celebration pop-ups.
 
 #include "Classes/Game/GameMainLayer.h"
 
@@ -94,11 +94,11 @@ void GameMainLayer::onAnimation() {
     DataCenter& data = *DataCenter::shared();
     const std::int64_t bet = Bet::getBetValue(data.getBet());
     lineDisplayCount_ = 0;
-    spinWin_ = 0;
+    spinWin_ = outcome_.lineWin;
 
     float f = 0;
     if (freeSpinMode_) {
-        const int wildReel = FreeSpinWild::drawReel();
+        const int wildReel = outcome_.wildReel;
         getElementsArray(wildReel + 3);
         removeBigWildEffect1();
         scheduleOnce([this, wildReel](float) { addBigWildEffect1(wildReel - 1); }, "addBigWild",
@@ -108,11 +108,9 @@ void GameMainLayer::onAnimation() {
     } else {
         scheduleOnce(&GameMainLayer::setCanSpin, kCanSpinDelay);
     }
-    const LineResults results = Result::getResultFromArray(grid_, kLineCount);
-
-    bool bonusTrigger = false;
-    int scatterCount = 0;
-    Result::getBonusOrScatter(grid_, &bonusTrigger, &scatterCount);
+    const LineResults& results = outcome_.lines;
+    const bool bonusTrigger = outcome_.bonusTrigger;
+    const int scatterCount = outcome_.scatterCount;
     bonusPending_ = bonusTrigger;
     if (scatterCount == 0 && bonusTrigger) {
         if (autoSpin_) {
@@ -121,15 +119,13 @@ void GameMainLayer::onAnimation() {
         canSpin_ = false;
         scheduleOnce(&GameMainLayer::showBonusGameEffect, f + kBonusEffectDelay);
     }
-    const int freeSpinsWon = scatterCount >= 3 ? Awards::getAward("Scatter", scatterCount) : 0;
+    const int freeSpinsWon = outcome_.freeSpinsWon;
+    const bool fiveOfKind = outcome_.fiveOfKind;
 
-    bool fiveOfKind = false;
     float g = f;
     int k = 0;
     for (const LineResult& result : results) {
         const int award = Awards::getAward(symbols_->name(result.symbol), result.runLength);
-        spinWin_ += bet * award / kLineBetDivisor;
-        fiveOfKind = fiveOfKind || result.runLength == 5;
         if (freeSpinMode_) {
             if (award > 0) {
                 scheduleLineDisplay(k++, g,
@@ -170,7 +166,7 @@ void GameMainLayer::onAnimation() {
             data.lastFeatureWin = freeSpinTotal_;
             scheduleOnce(&GameMainLayer::setFreeSpinCoin, g);
         } else {
-            updateCoinsLabel(data.coins + spinWin_);
+            presentWin(spinWin_);
             const char* sound = spinWin_ < bet                       ? kSmallWinSound
                                 : spinWin_ >= 2 * bet && !fiveOfKind ? kDoubleBetWinSound
                                                                      : kWinSound;
@@ -381,7 +377,7 @@ void GameMainLayer::showFreeSpinWin(const LineResult& result) {
 }
 
 void GameMainLayer::showWinAnimation(float) {
-    const LineResults results = Result::getResultFromArray(grid_, kLineCount);
+    const LineResults& results = outcome_.lines;
     defaultState();
     int k = 0;
     float delay = kWinCycleFirst;

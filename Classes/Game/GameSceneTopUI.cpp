@@ -76,8 +76,8 @@ eng::MenuItem::Callback GameSceneTopUI::menuHandler(std::string_view selector) {
 
 void GameSceneTopUI::onLayoutLoaded(eng::Node*) {
     const DataCenter& record = *DataCenter::shared();
-    targetCoins_ = shownCoins_ = record.coins;
-    showCoins(record.coins);
+    targetCoins_ = shownCoins_ = record.getShownCoins();
+    showCoins(targetCoins_);
     stopCount();
     updateExpValue();
     refreshPiggy();
@@ -96,12 +96,14 @@ void GameSceneTopUI::onExit() {
 }
 
 void GameSceneTopUI::setCoins(std::int64_t coins) {
+    targetCoins_ = shownCoins_ = coins;
     showCoins(coins);
     stopCount();
 }
 
 void GameSceneTopUI::setCoinsWithAnimation(std::int64_t coins) {
-    const std::int64_t old = DataCenter::shared()->coins;
+    // From where the bar stands (or is heading): the wallet has usually moved long before the bar does.
+    const std::int64_t old = targetCoins_;
     targetCoins_ = coins;
     shownCoins_ = old;
     if (coins == old) {
@@ -210,7 +212,7 @@ void GameSceneTopUI::refreshPiggy() {
 }
 
 void GameSceneTopUI::onCoinsChanged(eng::Ref*) {
-    setCoins(DataCenter::shared()->coins);
+    setCoins(DataCenter::shared()->getShownCoins());
 }
 
 void GameSceneTopUI::onPopupClosed(eng::Ref*) {

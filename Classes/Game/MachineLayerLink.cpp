@@ -24,11 +24,11 @@ void MachineLayerLink::onButtonClicked(eng::Ref* sender) {
     }
 }
 
-void MachineLayerLink::updateCoinsLabel(std::int64_t coins) {
-    if (g_calls.updateCoinsLabel) {
-        g_calls.updateCoinsLabel(coins);
+void MachineLayerLink::presentWin(std::int64_t amount) {
+    if (g_calls.presentWin) {
+        g_calls.presentWin(amount);
     } else {
-        noMachineLayer("updateCoinsLabel");
+        noMachineLayer("presentWin");
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // MachineLayerLink: the machine layer's operations that the pieces over the reels call back. The bars
-// hand their button presses to it, the win pop-up pays through it and ends the machine's mini-game.
+// hand their button presses to it, the win pop-up shows its pay through it and ends the machine's mini-game.
 // Normally the calls go to the running machine screen's machine layer; tests install their own calls
 // to watch them.
 
@@ -13,7 +13,7 @@ class MachineLayerLink {
 public:
     struct Calls {
         std::function<void(eng::Ref* sender)> onButtonClicked;
-        std::function<void(std::int64_t coins)> updateCoinsLabel;
+        std::function<void(std::int64_t amount)> presentWin;
         std::function<void()> miniGameClose;
     };
 
@@ -23,8 +23,8 @@ public:
     static void reset() { install({}); }
 
     static void onButtonClicked(eng::Ref* sender);
-    // Sets the player's coins and counts the top bar to them.
-    static void updateCoinsLabel(std::int64_t coins);
+    // A win the wallet has already paid is shown now: the top bar counts it in.
+    static void presentWin(std::int64_t amount);
     // The bonus game is over: the machine may spin again.
     static void miniGameClose();
 };

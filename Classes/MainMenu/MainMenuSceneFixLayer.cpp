@@ -156,10 +156,7 @@ void MainMenuSceneFixLayer::onExit() {
         eng::Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener_.get());
         touchListener_ = nullptr;
     }
-    // Leaving while the coins fly would lose them: the collection time is already saved.
-    if (collecting_) {
-        creditHourlyBonus();
-    }
+    collecting_ = false; // the coins were paid when they were collected
     g_isRewardReady = -1;
     Layer::onExit();
 }
@@ -167,10 +164,10 @@ void MainMenuSceneFixLayer::onExit() {
 void MainMenuSceneFixLayer::showCounters() {
     DataCenter& data = record();
     if (coinLabel_) {
-        coinLabel_->setString(cfg::formatTo3digitsValue(data.coins));
+        coinLabel_->setString(cfg::formatTo3digitsValue(data.getCoins()));
     }
     if (gemLabel_) {
-        gemLabel_->setString(cfg::formatTo3digitsValue(data.gems));
+        gemLabel_->setString(cfg::formatTo3digitsValue(data.getGems()));
     }
     if (levelLabel_) {
         levelLabel_->setString(std::to_string(data.getLevel() + 1));
@@ -314,7 +311,7 @@ void MainMenuSceneFixLayer::addFlyCoinCollect(float /*dt*/) {
 
 void MainMenuSceneFixLayer::collectHourlyBonus() {
     showHourlyNotReady(kHourSeconds);
-    record().setHourlyTime(cfg::getNowTime());
+    record().payHourlyBonus(cfg::getNowTime(), kHourlyBonusCoins); // shown when the coins land
     schedule(&MainMenuSceneFixLayer::updateWaitCollectTime, kCountdownInterval);
 
     collecting_ = true;
@@ -332,15 +329,8 @@ void MainMenuSceneFixLayer::collectHourlyBonus() {
     });
 }
 
-void MainMenuSceneFixLayer::creditHourlyBonus() {
-    collecting_ = false;
-    DataCenter& data = record();
-    data.coins += kHourlyBonusCoins;
-    data.saveValues();
-}
-
 void MainMenuSceneFixLayer::finishHourlyRewardAnim() {
-    creditHourlyBonus();
+    collecting_ = false;
     updateCoinOrDiamondEffect();
     if (eng::TimelinePlayer* timelines = eng::TimelinePlayer::of(this)) {
         timelines->setCompletionCallback(nullptr);
@@ -447,9 +437,7 @@ void MainMenuSceneFixLayer::showRewardVideo(eng::Ref* payload) {
 }
 
 void MainMenuSceneFixLayer::finishRewardVideo(eng::Ref* /*payload*/) {
-    DataCenter& data = record();
-    data.coins += kRewardVideoCoins;
-    data.saveValues();
+    record().settle(JournalEntry{.what = "rewarded video", .coins = kRewardVideoCoins});
     updateCoinOrDiamondEffect();
 }
 

@@ -107,7 +107,6 @@ private:
     bool onTouchBegan(eng::Touch* touch);
     void startHourlyBonus();
     // Pays the hourly bonus into the player record and saves it.
-    void creditHourlyBonus();
     void showHourlyReady();
     void showHourlyNotReady(std::int64_t remaining);
     void openDailyBonusOrSale();

@@ -2,8 +2,12 @@
 
 #include "Classes/Rules/Cfg.h"
 
-MachineRules Machines::base(const std::string& theme, int themeIndex) {
-    return MachineRules{theme, themeIndex, &SymbolList::base(), 3, 30, true, true};
+MachineRules Machines::base(const std::string& theme) {
+    int index = 0;
+    while (index < cfg::getThemeCount() && cfg::getThemeName(index) != theme) {
+        ++index;
+    }
+    return MachineRules{theme, index, &SymbolList::base(), 3, 30, true, true};
 }
 
 std::optional<MachineRules> Machines::forTheme(const std::string& theme, std::string* why) {
@@ -20,7 +24,7 @@ std::optional<MachineRules> Machines::forTheme(const std::string& theme, std::st
         if (theme == "Richbaby") {
             return MachineRules{theme, i, &SymbolList::richbaby(), 4, 50, false, false};
         }
-        return base(theme, i);
+        return base(theme);
     }
     if (why) {
         *why = "unknown theme \"" + theme + "\"";

@@ -25,8 +25,8 @@ struct MachineRules {
 
 class Machines {
 public:
-    // The rules of the base machine: three rows, 30 lines, free spins and bonus games.
-    static MachineRules base(const std::string& theme, int themeIndex);
+    // The rules of the base machine for `theme`: three rows, 30 lines, free spins and bonus games.
+    static MachineRules base(const std::string& theme);
     // The rules the simulator plays for `theme`, or nothing when it cannot play it
     // yet (LightCherry) or the name is unknown; `why`, when given, then says which.
     static std::optional<MachineRules> forTheme(const std::string& theme, std::string* why);

@@ -94,8 +94,11 @@ nlohmann::json describePlayer() {
         }
     }
     return {
-        {"coins", data.coins},
-        {"gems", data.gems},
+        {"coins", data.getCoins()},
+        {"gems", data.getGems()},
+        {"shownCoins", data.getShownCoins()},
+        {"journalLast", data.wallet().lastEntryNumber()},
+        {"playInProgress", data.play.idle() ? std::string() : data.play.toText()},
         {"level", data.getLevel()},
         {"exp", data.getExp()},
         {"betStep", data.getBet()},

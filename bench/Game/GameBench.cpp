@@ -66,7 +66,8 @@ public:
         while (!machine.isCanSpin() || DataCenter::shared()->reelMotionState != DataCenter::kReelsStopped) {
             harness_.step();
         }
-        DataCenter::shared()->coins = 1000000000;
+        DataCenter& record = *DataCenter::shared();
+        record.settle(JournalEntry{.what = "bench set-up", .coins = 1000000000 - record.getCoins()});
         planNoWin();
         notify::post(notify::kTouchSpinBtn);
         LevelBgLayer::Instance()->showDropCoinAnimation(kHundredCoinWin);

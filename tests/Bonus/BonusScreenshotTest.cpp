@@ -9,6 +9,7 @@
 #include "tests/Bonus/BonusTest.h"
 #include "tests/Bonus/MachineBonusTest.h"
 #include "tests/Bonus/SessionScript.h"
+#include "tests/Data/Balances.h"
 
 using slot::test::BonusTest;
 using slot::test::MachineBonusTest;
@@ -82,8 +83,8 @@ TEST_F(BonusGameScreenshotTest, BonusTriggerOpensTheCardGameOverTheReels) {
 class LobbyBonusScreenshotTest : public BonusTest {
 protected:
     LobbyBonusScreenshotTest() {
-        record().coins = 2500000;
-        record().gems = 12;
+        slot::test::setCoins(record(), 2500000);
+        slot::test::setGems(record(), 12);
     }
     SessionScript session{[this] { harness.step(); }};
 };
@@ -94,7 +95,7 @@ TEST_F(LobbyBonusScreenshotTest, BonusWheel) {
     EXPECT_EQ(session.play("wait 0.5\ntap-node spin\nwait 5.8\nscreenshot bonus-wheel-lobby.png\n"
                            "tap-node info\nwait 0.2\nscreenshot bonus-wheel-tip.png\n"),
               Outcome::Finished);
-    EXPECT_EQ(record().gems, 12 - 4 + 20);
+    EXPECT_EQ(record().getGems(), 12 - 4 + 20);
 }
 
 TEST_F(LobbyBonusScreenshotTest, DailyBonus) {

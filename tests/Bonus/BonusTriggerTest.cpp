@@ -28,7 +28,7 @@ protected:
             EXPECT_EQ(game->getLocalZOrder(), GameMainLayer::kBonusGameZ);
             EXPECT_FALSE(machine().isCanSpin());
             EXPECT_TRUE(record().popupOpen);
-            coinsBefore = record().coins;
+            coinsBefore = record().getCoins();
             EXPECT_EQ(coinsBefore, kStartCoins - betValue()) << "the trigger's spin was paid";
         }
         return typed;
@@ -40,14 +40,14 @@ protected:
         EXPECT_EQ(won->getAmount(), prize);
         EXPECT_EQ(bonusGame(), nullptr);
         advance(YouWon::kShowSeconds);
-        EXPECT_EQ(record().coins, coinsBefore + prize);
+        EXPECT_EQ(record().getCoins(), coinsBefore + prize);
         EXPECT_FALSE(record().popupOpen);
         EXPECT_TRUE(machine().isCanSpin());
         EXPECT_FALSE(machine().isBonusPending());
 
         planSpin(slot::test::grids::kNoWin);
         tapSpin();
-        EXPECT_EQ(record().coins, coinsBefore + prize - betValue()) << "the next spin started";
+        EXPECT_EQ(record().getCoins(), coinsBefore + prize - betValue()) << "the next spin started";
     }
 
     std::int64_t coinsBefore = 0;

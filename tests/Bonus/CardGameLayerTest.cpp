@@ -78,7 +78,7 @@ TEST_F(CardGameLayerTest, PerfectPlayScores180TimesTheBetAndPaysItThroughYouWon)
     EXPECT_TRUE(record().popupOpen);
 
     advance(YouWon::kShowSeconds);
-    EXPECT_EQ(record().coins, kStartCoins + 180 * kBet);
+    EXPECT_EQ(record().getCoins(), kStartCoins + 180 * kBet);
     EXPECT_FALSE(record().popupOpen);
     EXPECT_EQ(soundCount("sound_bonus_game_win_voice"), 8 + 1); // each pair, then the pop-up
 }
@@ -143,7 +143,7 @@ TEST_F(CardGameLayerTest, FiveMissesEndTheGameAtZeroWithoutAPopUp) {
     EXPECT_EQ(onMachine<YouWon>(), nullptr);
     EXPECT_FALSE(record().popupOpen);
     EXPECT_EQ(record().lastFeatureWin, 0);
-    EXPECT_EQ(record().coins, kStartCoins);
+    EXPECT_EQ(record().getCoins(), kStartCoins);
 }
 
 TEST_F(CardGameLayerTest, TouchesWhileAMissedPairWaitsToTurnBackAreIgnored) {

@@ -49,7 +49,7 @@ TEST_F(ChestGameLayerTest, ThirdChestWithPrizeTwoShowsTheOtherPrizesInTheTablesO
     EXPECT_EQ(record().lastFeatureWin, 2000);
     ASSERT_NE(onMachine<YouWon>(), nullptr);
     advance(YouWon::kShowSeconds);
-    EXPECT_EQ(record().coins, kStartCoins + 2000);
+    EXPECT_EQ(record().getCoins(), kStartCoins + 2000);
     EXPECT_FALSE(record().popupOpen);
 }
 
@@ -92,7 +92,7 @@ TEST_F(ChestGameLayerTest, NothingDrawnOpensAnEmptyChestAndEndsWithoutAPopUp) {
     EXPECT_EQ(game->getParent(), nullptr);
     EXPECT_EQ(onMachine<YouWon>(), nullptr);
     EXPECT_FALSE(record().popupOpen);
-    EXPECT_EQ(record().coins, kStartCoins);
+    EXPECT_EQ(record().getCoins(), kStartCoins);
 }
 
 TEST_F(ChestGameLayerTest, TapsAfterTheFirstDoNothing) {

@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(DailyBonusFromTheLobbyTest, AFirstClaimPaysOnceTheWheelsPrize) {
-    const std::int64_t coins = record().coins, gems = record().gems;
+    const std::int64_t coins = record().getCoins(), gems = record().getGems();
     eng::RefPtr<DailyBonusLayer> daily = enterLobby(3);
     ASSERT_NE(daily, nullptr);
     EXPECT_EQ(record().getContinueDay(), 0);
@@ -46,8 +46,8 @@ TEST_F(DailyBonusFromTheLobbyTest, AFirstClaimPaysOnceTheWheelsPrize) {
     EXPECT_TRUE(daily->getDaySlot(1)->getTexture()->getPath().ends_with("daily_reel_1.png"));
     EXPECT_EQ(daily->getMultiplierLabel()->getString(), "1.0");
     EXPECT_EQ(daily->getParent(), nullptr);
-    EXPECT_EQ(record().coins, coins + 5000000);
-    EXPECT_EQ(record().gems, gems + 4);
+    EXPECT_EQ(record().getCoins(), coins + 5000000);
+    EXPECT_EQ(record().getGems(), gems + 4);
     EXPECT_EQ(record().getDailyTime(), kNow);
     EXPECT_FALSE(record().popupOpen);
     EXPECT_EQ(bar().getCoinLabel()->getString(), "105,000,000");
@@ -62,7 +62,7 @@ TEST_F(DailyBonusFromTheLobbyTest, TheFifthConsecutiveClaimPaysFiveTimesThePrize
     record().setDailyTime(kNow - kDay);
     record().addContinueDay(0);
     record().addContinueDay(3); // four days claimed in a row, the last yesterday
-    const std::int64_t coins = record().coins;
+    const std::int64_t coins = record().getCoins();
     eng::RefPtr<DailyBonusLayer> daily = enterLobby(2);
     ASSERT_NE(daily, nullptr);
     EXPECT_EQ(record().getContinueDay(), 4);
@@ -71,7 +71,7 @@ TEST_F(DailyBonusFromTheLobbyTest, TheFifthConsecutiveClaimPaysFiveTimesThePrize
     EXPECT_TRUE(daily->getDaySlot(5)->getTexture()->getPath().ends_with("daily_reel_4.png"));
     EXPECT_EQ(daily->getMultiplierLabel()->getString(), "5.0");
     EXPECT_EQ(daily->getTotalLabel()->getString(), "2,500,000");
-    EXPECT_EQ(record().coins, coins + 5 * 500000);
+    EXPECT_EQ(record().getCoins(), coins + 5 * 500000);
 }
 
 TEST_F(DailyBonusFromTheLobbyTest, AMissedDayStartsTheRunOver) {

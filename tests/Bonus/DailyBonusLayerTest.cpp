@@ -6,6 +6,7 @@
 #include "engine/script/SceneQuery.h"
 #include "engine/ui/MenuItem.h"
 #include "tests/Bonus/BonusTest.h"
+#include "tests/Data/Balances.h"
 
 using slot::test::BonusTest;
 
@@ -19,8 +20,8 @@ constexpr double kResultSeconds = 0.5 + 0.6 + 0.3 + 11.0 / 60 + 0.6 + 0.05;
 class DailyBonusLayerTest : public BonusTest {
 protected:
     explicit DailyBonusLayerTest(eng::Size window = {1136, 640}) : BonusTest(window) {
-        record().coins = 1000;
-        record().gems = 2;
+        slot::test::setCoins(record(), 1000);
+        slot::test::setGems(record(), 2);
     }
     // The lobby's count of consecutive days, then the screen with the wheel drawn to `segment`.
     void open(int consecutiveDays, int segment) {
@@ -64,8 +65,8 @@ TEST_F(DailyBonusLayerTest, AFirstClaimPaysTheDayOneWheelPrizeAndFourGems) {
     ASSERT_TRUE(screen->isCollectEnabled());
 
     harness.tapNode(collectButton());
-    EXPECT_EQ(record().coins, 1000 + 1000000);
-    EXPECT_EQ(record().gems, 2 + 4);
+    EXPECT_EQ(record().getCoins(), 1000 + 1000000);
+    EXPECT_EQ(record().getGems(), 2 + 4);
     EXPECT_EQ(record().getDailyTime(), kNoon);
     EXPECT_EQ(soundCount("sound_daily_reward"), 1);
     EXPECT_EQ(screen->getParent(), scene);
@@ -79,8 +80,8 @@ TEST_F(DailyBonusLayerTest, AFirstClaimPaysTheDayOneWheelPrizeAndFourGems) {
     EXPECT_EQ(posts.back().integer(), 1);
 
     DataCenter::purgeShared(); // what was saved
-    EXPECT_EQ(record().coins, 1001000);
-    EXPECT_EQ(record().gems, 6);
+    EXPECT_EQ(record().getCoins(), 1001000);
+    EXPECT_EQ(record().getGems(), 6);
     EXPECT_EQ(record().getDailyTime(), kNoon);
 }
 
@@ -97,7 +98,7 @@ TEST_P(DailyBonusFifthDayTest, FromTheFifthConsecutiveClaimOnTheMultiplierIsFive
     EXPECT_EQ(screen->getMultiplierLabel()->getString(), "5.0");
     EXPECT_EQ(screen->getTotalLabel()->getString(), "10,000,000");
     harness.tapNode(collectButton());
-    EXPECT_EQ(record().coins, 1000 + 10000000);
+    EXPECT_EQ(record().getCoins(), 1000 + 10000000);
 }
 
 INSTANTIATE_TEST_SUITE_P(DailyBonusLayerTest, DailyBonusFifthDayTest, ::testing::Values(4, 9));
@@ -119,8 +120,8 @@ TEST_F(DailyBonusLayerTest, TheTotalCountsUpInTenthsToTheDaysMultipleOfTheSegmen
     harness.advance(kResultSeconds);
     EXPECT_EQ(screen->getTotalLabel()->getString(), "15,000,000");
     harness.tapNode(collectButton());
-    EXPECT_EQ(record().coins, 15001000);
-    EXPECT_EQ(record().gems, 6);
+    EXPECT_EQ(record().getCoins(), 15001000);
+    EXPECT_EQ(record().getGems(), 6);
 }
 
 TEST_F(DailyBonusLayerTest, CollectIsRefusedUntilTheGemsHaveShown) {
@@ -129,14 +130,14 @@ TEST_F(DailyBonusLayerTest, CollectIsRefusedUntilTheGemsHaveShown) {
     spin();
     harness.advance(kResultSeconds - 0.5);
     harness.tapNode(collectButton());
-    EXPECT_EQ(record().coins, 1000);
+    EXPECT_EQ(record().getCoins(), 1000);
     EXPECT_EQ(record().getDailyTime(), 0);
     screen->onPressCollect(screen->getWheel()); // a sender that is not the collect button
     harness.advance(0.5);
-    EXPECT_EQ(record().coins, 1000);
+    EXPECT_EQ(record().getCoins(), 1000);
     harness.tapNode(collectButton());
     harness.tapNode(collectButton()); // the second press of the disappearing screen
-    EXPECT_EQ(record().coins, 1000 + 2 * 3000000);
+    EXPECT_EQ(record().getCoins(), 1000 + 2 * 3000000);
     EXPECT_EQ(soundCount("sound_daily_reward"), 1);
 }
 

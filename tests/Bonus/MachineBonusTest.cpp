@@ -1,4 +1,5 @@
 #include "tests/Bonus/MachineBonusTest.h"
+#include "tests/Data/Balances.h"
 
 #include "Classes/Game/GameMainLayer.h"
 #include "Classes/Game/LevelBgLayer.h"
@@ -17,7 +18,7 @@ const Cells kThreeBonus{"Bonus", "2", "3", "4", "Bonus", "6", "7", "8",
 } // namespace
 
 MachineBonusTest::MachineBonusTest() {
-    record().coins = kStartCoins;
+    slot::test::setCoins(record(), kStartCoins);
     openMachine(kThreeBonus);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/MenuItem.h"
 #include "tests/Bonus/BonusTest.h"
 #include "tests/Bonus/MachineBonusTest.h"
+#include "tests/Data/Balances.h"
 
 using slot::test::BonusTest;
 using slot::test::MachineBonusTest;
@@ -31,8 +32,8 @@ eng::MenuItem* buttonOf(MultipRotaryLayer& screen, int tag) {
 class MultipRotaryLayerTest : public BonusTest {
 protected:
     MultipRotaryLayerTest() {
-        record().coins = 2000000;
-        record().gems = 10;
+        slot::test::setCoins(record(), 2000000);
+        slot::test::setGems(record(), 10);
     }
     void open() { screen = show(MultipRotaryLayer::createLayer(true), {0, 0}); }
     eng::MenuItem* button(int tag) const { return buttonOf(*screen, tag); }
@@ -56,24 +57,24 @@ TEST_F(MultipRotaryLayerTest, ItsSegmentsPayCoinsGemsOrNothing) {
 }
 
 TEST_F(MultipRotaryLayerTest, ASpinCostsFourGemsAndEveryGemCanBeSpent) {
-    record().gems = 4;
+    slot::test::setGems(record(), 4);
     open();
     EXPECT_EQ(screen->getGemsLabel()->getString(), "4");
     random.push(3);
     press(MultipRotaryLayer::kSpin);
-    EXPECT_EQ(record().gems, 0);
+    EXPECT_EQ(record().getGems(), 0);
     EXPECT_EQ(screen->getGemsLabel()->getString(), "0");
     EXPECT_EQ(screen->getStopSegment(), 3);
     EXPECT_EQ(spy.count(notify::kTouchSpinBtn), 1);
     DataCenter::purgeShared();
-    EXPECT_EQ(record().gems, 0); // saved
+    EXPECT_EQ(record().getGems(), 0); // saved
 }
 
 TEST_F(MultipRotaryLayerTest, WithThreeGemsTheSpinIsNotTakenAndTheButtonStaysUsable) {
-    record().gems = 3;
+    slot::test::setGems(record(), 3);
     open();
     press(MultipRotaryLayer::kSpin);
-    EXPECT_EQ(record().gems, 3);
+    EXPECT_EQ(record().getGems(), 3);
     EXPECT_EQ(screen->getStopSegment(), -1);
     EXPECT_EQ(spy.count(notify::kTouchSpinBtn), 0);
     EXPECT_EQ(soundCount("sound_slots_click"), 1);
@@ -86,7 +87,7 @@ TEST_F(MultipRotaryLayerTest, APrizeIsPaidAndSavedAndTheNextSpinIsReady) {
     spinTo(0);
     EXPECT_NE(screen->getChildByTag(MultipRotaryLayer::kParticleTag), nullptr);
     harness.advance(MultipRotaryLayer::kFlightSeconds);
-    EXPECT_EQ(record().coins, 2000000 + 100000000);
+    EXPECT_EQ(record().getCoins(), 2000000 + 100000000);
     EXPECT_EQ(screen->getCoinsLabel()->getString(), "102,000,000");
     EXPECT_NE(screen->getChildByTag(MultipRotaryLayer::kCollectEffectTag), nullptr);
     EXPECT_EQ(screen->getStopSegment(), -1);
@@ -94,11 +95,11 @@ TEST_F(MultipRotaryLayerTest, APrizeIsPaidAndSavedAndTheNextSpinIsReady) {
 
     spinTo(11);
     harness.advance(MultipRotaryLayer::kFlightSeconds);
-    EXPECT_EQ(record().gems, 10 - 4 - 4 + 40);
+    EXPECT_EQ(record().getGems(), 10 - 4 - 4 + 40);
     EXPECT_EQ(screen->getGemsLabel()->getString(), "42");
     DataCenter::purgeShared();
-    EXPECT_EQ(record().coins, 102000000);
-    EXPECT_EQ(record().gems, 42);
+    EXPECT_EQ(record().getCoins(), 102000000);
+    EXPECT_EQ(record().getGems(), 42);
 }
 
 TEST_F(MultipRotaryLayerTest, TheLosingSegmentReturnsToTheLobby) {
@@ -108,9 +109,9 @@ TEST_F(MultipRotaryLayerTest, TheLosingSegmentReturnsToTheLobby) {
     EXPECT_EQ(screen->getChildByTag(MultipRotaryLayer::kParticleTag), nullptr);
     EXPECT_EQ(screen->getChildByTag(MultipRotaryLayer::kCollectEffectTag), nullptr);
     EXPECT_EQ(soundCount("sound_double_fail"), 1);
-    EXPECT_EQ(record().gems, 6);
+    EXPECT_EQ(record().getGems(), 6);
     press(MultipRotaryLayer::kSpin); // refused while the loss shows
-    EXPECT_EQ(record().gems, 6);
+    EXPECT_EQ(record().getGems(), 6);
 
     harness.advance(MultipRotaryLayer::kLossEndDelay - 0.1);
     EXPECT_FALSE(eng::Director::getInstance()->isInTransition());
@@ -128,7 +129,7 @@ TEST_F(MultipRotaryLayerTest, ButtonsAreRefusedWhileASpinIsPending) {
     press(MultipRotaryLayer::kBack);
     EXPECT_EQ(findOf<RouletteTip>(), nullptr);
     EXPECT_FALSE(eng::Director::getInstance()->isInTransition());
-    EXPECT_EQ(record().gems, 6);
+    EXPECT_EQ(record().getGems(), 6);
     EXPECT_EQ(soundCount("sound_slots_click"), 1);
 }
 
@@ -139,14 +140,14 @@ TEST_F(MultipRotaryLayerTest, TheTipLocksTheButtonsUntilItCloses) {
     ASSERT_NE(tip, nullptr);
     EXPECT_TRUE(record().popupOpen);
     screen->buttonClicked(button(MultipRotaryLayer::kSpin)); // under the tip
-    EXPECT_EQ(record().gems, 10);
+    EXPECT_EQ(record().getGems(), 10);
 
     harness.tapNode(eng::findShownNode(*tip, "close"));
     EXPECT_EQ(findOf<RouletteTip>(), nullptr);
     EXPECT_FALSE(record().popupOpen);
     random.push(1);
     press(MultipRotaryLayer::kSpin);
-    EXPECT_EQ(record().gems, 6);
+    EXPECT_EQ(record().getGems(), 6);
 }
 
 class MultipRotaryLayerOnATabletTest : public BonusTest {
@@ -183,14 +184,14 @@ TEST_F(MultipRotaryLayerOverTheMachineTest, EverySegmentPaysCoins) {
 
 TEST_F(MultipRotaryLayerOverTheMachineTest, TheTopSegmentShowsItsPrizeAndPaysItThroughYouWon) {
     EXPECT_TRUE(record().popupOpen);
-    const std::int64_t gems = record().gems;
+    const std::int64_t gems = record().getGems();
     draws.push(0);
     press(MultipRotaryLayer::kSpin);
     advance(kWheelSpinSeconds);
-    EXPECT_EQ(record().gems, gems); // free
+    EXPECT_EQ(record().getGems(), gems); // free
     advance(MultipRotaryLayer::kFlightSeconds);
     EXPECT_EQ(screen->getCoinsLabel()->getString(), "100,500,000");
-    EXPECT_EQ(record().coins, kStartCoins); // paid by the pop-up
+    EXPECT_EQ(record().getCoins(), kStartCoins); // paid by the pop-up
     advance(MultipRotaryLayer::kMachineEndDelay - 0.1);
     EXPECT_EQ(onMachine<YouWon>(), nullptr);
     advance(0.1);
@@ -198,7 +199,7 @@ TEST_F(MultipRotaryLayerOverTheMachineTest, TheTopSegmentShowsItsPrizeAndPaysItT
     EXPECT_EQ(record().lastFeatureWin, 100000000);
     ASSERT_NE(onMachine<YouWon>(), nullptr);
     advance(YouWon::kShowSeconds);
-    EXPECT_EQ(record().coins, kStartCoins + 100000000);
+    EXPECT_EQ(record().getCoins(), kStartCoins + 100000000);
     EXPECT_FALSE(record().popupOpen);
 }
 
@@ -217,7 +218,7 @@ TEST_F(MultipRotaryLayerOverTheMachineTest, BackForfeitsTheBonus) {
     EXPECT_EQ(screen->getParent(), nullptr);
     EXPECT_FALSE(record().popupOpen);
     EXPECT_EQ(onMachine<YouWon>(), nullptr);
-    EXPECT_EQ(record().coins, kStartCoins);
+    EXPECT_EQ(record().getCoins(), kStartCoins);
 }
 
 TEST_F(MultipRotaryLayerOverTheMachineTest, ItsMusicPlaysWhileItIsOnScreen) {

@@ -1,6 +1,7 @@
 #include "Classes/Data/DataCenter.h"
 #include "Classes/Data/StoreKeys.h"
 #include "engine/storage/UserDefault.h"
+#include "tests/Data/Balances.h"
 #include "tests/support/EngineHarness.h"
 
 #include <gtest/gtest.h>
@@ -54,8 +55,8 @@ TEST_F(DataCenterTest, FirstRunStartsWithTheWelcomeGiftAndStoresIt) {
     DataCenter& data = *DataCenter::shared();
     EXPECT_EQ(DataCenter::shared(), &data);
 
-    EXPECT_EQ(data.coins, 100000000);
-    EXPECT_EQ(data.gems, 10);
+    EXPECT_EQ(data.getCoins(), 100000000);
+    EXPECT_EQ(data.getGems(), 10);
     EXPECT_EQ(data.getLevel(), 0);
     EXPECT_EQ(data.getExp(), 0);
     EXPECT_EQ(data.piggyCoins, 10000000);
@@ -95,8 +96,8 @@ TEST_F(DataCenterTest, FirstRunStartsWithTheWelcomeGiftAndStoresIt) {
 
 TEST_F(DataCenterTest, LaterRunReadsBackWhatWasSaved) {
     DataCenter& first = *DataCenter::shared();
-    first.coins = 123456789012;
-    first.gems = 42;
+    slot::test::setCoins(first, 123456789012);
+    slot::test::setGems(first, 42);
     first.setLevel(17);
     first.setExp(987654321);
     first.piggyCoins = 31000000;
@@ -107,8 +108,8 @@ TEST_F(DataCenterTest, LaterRunReadsBackWhatWasSaved) {
     first.setLevelUnlock(6);
 
     DataCenter& data = launch();
-    EXPECT_EQ(data.coins, 123456789012);
-    EXPECT_EQ(data.gems, 42);
+    EXPECT_EQ(data.getCoins(), 123456789012);
+    EXPECT_EQ(data.getGems(), 42);
     EXPECT_EQ(data.getLevel(), 17);
     EXPECT_EQ(data.getExp(), 987654321);
     EXPECT_EQ(data.piggyCoins, 31000000);
@@ -129,8 +130,8 @@ TEST_F(DataCenterTest, StoredValuesOutOfRangeOrOfTheWrongTypeLoadAsTheRecordExpe
         std::function<std::int64_t(const DataCenter&)> read;
         std::int64_t expected;
     };
-    const auto coins = [](const DataCenter& d) { return d.coins; };
-    const auto gems = [](const DataCenter& d) { return d.gems; };
+    const auto coins = [](const DataCenter& d) { return d.getCoins(); };
+    const auto gems = [](const DataCenter& d) { return d.getGems(); };
     const auto level = [](const DataCenter& d) { return std::int64_t{d.getLevel()}; };
     const auto exp = [](const DataCenter& d) { return d.getExp(); };
     const auto piggy = [](const DataCenter& d) { return d.piggyCoins; };
@@ -143,18 +144,23 @@ TEST_F(DataCenterTest, StoredValuesOutOfRangeOrOfTheWrongTypeLoadAsTheRecordExpe
          500},
         {"coins stored as text", [](UserDefault& s) { s.setString(storekey::kCoins, "lots"); }, coins, 0},
         {"absent coins", [](UserDefault&) {}, coins, 0},
-        {"coins beyond 64 bits saturate", [](UserDefault& s) { s.setDouble(storekey::kCoins, 1e30); }, coins,
-         INT64_MAX},
+        {"coins beyond the ceiling stop at it", [](UserDefault& s) { s.setDouble(storekey::kCoins, 1e30); },
+         coins, 1000000000000000},
+        {"experience of 1e300 stops at the ceiling",
+         [](UserDefault& s) { s.setDouble(storekey::kExp, 1e300); }, exp, 1000000000000000},
         {"negative gems", [](UserDefault& s) { s.setDouble(storekey::kGems, -0.5); }, gems, 0},
-        {"level above 1000", [](UserDefault& s) { s.setInteger(storekey::kLevel, 5000); }, level, 1000},
+        {"level beyond the level table", [](UserDefault& s) { s.setInteger(storekey::kLevel, 5000); }, level,
+         279},
         {"negative level", [](UserDefault& s) { s.setInteger(storekey::kLevel, -3); }, level, 0},
         {"level stored as a double", [](UserDefault& s) { s.setDouble(storekey::kLevel, 12.7); }, level, 12},
         {"negative experience", [](UserDefault& s) { s.setDouble(storekey::kExp, -1); }, exp, 0},
         {"absent piggy balance", [](UserDefault&) {}, piggy, 10000000},
-        {"negative piggy balance is kept", [](UserDefault& s) { s.setDouble(storekey::kPiggyCoin, -5.5); },
-         piggy, -5},
-        {"hourly time is not clamped", [](UserDefault& s) { s.setDouble(storekey::kHourlyTime, -7.9); },
-         hourly, -7},
+        {"negative piggy balance reads 0", [](UserDefault& s) { s.setDouble(storekey::kPiggyCoin, -5.5); },
+         piggy, 0},
+        {"negative hourly time reads 0", [](UserDefault& s) { s.setDouble(storekey::kHourlyTime, -1e30); },
+         hourly, 0},
+        {"hourly time past year 9999 stops there",
+         [](UserDefault& s) { s.setDouble(storekey::kHourlyTime, 1e30); }, hourly, 253402300799},
     };
     for (const Case& c : cases) {
         store().remove(storekey::kCoins);
@@ -237,13 +243,17 @@ TEST_F(DataCenterTest, ContinueDayAddsARunOrResetsIt) {
     EXPECT_EQ(again.getContinueDay(), 0);
     again.addContinueDay(2);
     again.addContinueDay(-4);
-    EXPECT_EQ(again.getContinueDay(), -4) << "a count that is not positive replaces the run";
+    EXPECT_EQ(again.getContinueDay(), 0) << "a count that is not positive replaces the run";
+
+    store().setInteger(storekey::kContDay, 2147483647);
+    again.addContinueDay(1);
+    EXPECT_EQ(again.getContinueDay(), 100000) << "a damaged count stops at the longest run, never overflows";
 }
 
-TEST_F(DataCenterTest, DeletingFirstLoadingMakesTheNextStartAFirstRun) {
+TEST_F(DataCenterTest, ARecordWithoutItsFirstLoadingFlagIsKept) {
     DataCenter& first = *DataCenter::shared();
-    first.coins = 5;
-    first.gems = 7;
+    slot::test::setCoins(first, 5);
+    slot::test::setGems(first, 7);
     first.setLevel(12);
     first.setExp(99);
     first.piggyCoins = 3;
@@ -259,29 +269,22 @@ TEST_F(DataCenterTest, DeletingFirstLoadingMakesTheNextStartAFirstRun) {
     store().remove(storekey::kFirstLoading);
     store().flush();
 
-    DataCenter& data = launch();
-    EXPECT_EQ(data.coins, 100000000);
-    EXPECT_EQ(data.gems, 10);
-    EXPECT_EQ(data.getLevel(), 0);
-    EXPECT_EQ(data.getExp(), 0);
-    EXPECT_EQ(data.piggyCoins, 10000000);
-    EXPECT_EQ(data.getHourlyTime(), 0);
-    EXPECT_EQ(data.getDailyTime(), 0);
-    EXPECT_EQ(store().getDouble(storekey::kCoins), 100000000.0);
-    EXPECT_EQ(store().getDouble(storekey::kDailyTime, -1), 0.0);
-    // Keys the first run does not write keep their values...
-    EXPECT_EQ(data.getContinueDay(), 4);
-    EXPECT_TRUE(store().getBool(storekey::kFirstPurchase));
-    EXPECT_TRUE(store().getBool(storekey::kPiggyBank));
-    EXPECT_EQ(store().getInteger(storekey::kFbLogin), 1);
-    // ...but the machine is treated as neither downloaded nor bought until the next start.
-    EXPECT_EQ(data.getLevelDownload(3), DataCenter::kNotDownloaded);
-    EXPECT_FALSE(data.getLevelUnlock(3));
-
-    DataCenter& next = launch();
-    EXPECT_EQ(next.getLevelDownload(3), DataCenter::kDownloaded);
-    EXPECT_TRUE(next.getLevelUnlock(3));
-    EXPECT_EQ(next.coins, 100000000);
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "flag stored as text" : "flag missing");
+        if (damaged) {
+            store().setString(storekey::kFirstLoading, "yes please");
+            store().flush();
+        }
+        DataCenter& data = launch();
+        EXPECT_EQ(data.getCoins(), 5);
+        EXPECT_EQ(data.getGems(), 7);
+        EXPECT_EQ(data.getLevel(), 12);
+        EXPECT_EQ(data.getExp(), 99);
+        EXPECT_EQ(data.getHourlyTime(), 111);
+        EXPECT_EQ(data.getDailyTime(), 222);
+        EXPECT_EQ(data.getLevelDownload(3), DataCenter::kDownloaded);
+        EXPECT_TRUE(data.getLevelUnlock(3));
+    }
 }
 
 TEST_F(DataCenterTest, UnreadableStoreStartsAFirstRunAndKeepsTheOldFileAside) {
@@ -294,7 +297,7 @@ TEST_F(DataCenterTest, UnreadableStoreStartsAFirstRunAndKeepsTheOldFileAside) {
     UserDefault::openShared(path_);
     DataCenter& data = *DataCenter::shared();
 
-    EXPECT_EQ(data.coins, 100000000);
+    EXPECT_EQ(data.getCoins(), 100000000);
     EXPECT_EQ(data.getLevelDownload(1), DataCenter::kDownloaded);
     int keptAside = 0;
     for (const auto& entry : fs::directory_iterator(folder_)) {

@@ -1,6 +1,7 @@
 // Auto-spin as a player starts and stops it: a one-second hold on the spin button, spins that follow
 // by themselves with their wins shown at once, and a tap that ends it.
 
+#include "tests/Data/Balances.h"
 #include "tests/Game/MachineTest.h"
 
 namespace slot::test {
@@ -13,7 +14,7 @@ TEST_F(GameMainLayerTest, HoldStartsAutoSpinAndATapEndsIt) {
     for (int i = 0; i < 6; ++i) {
         planSpin(i == 0 ? grids::kThreeSevens : grids::kNoWin); // the first spin lands on the opening grid
     }
-    const std::int64_t coins = record().coins;
+    const std::int64_t coins = record().getCoins();
     holdSpin(1.05);
     EXPECT_EQ(spy.count("auto_spin_star"), 1);
     EXPECT_EQ(spy.count("star_auto_spin_generator"), 1);
@@ -35,7 +36,7 @@ TEST_F(GameMainLayerTest, HoldStartsAutoSpinAndATapEndsIt) {
                   .getChildByTag(GameMainLayer::kLineBatchTag1)
                   ->getChildByTag(GameMainLayer::kFreeSpinLineTag + 1),
               nullptr);
-    EXPECT_EQ(record().coins, coins - 2 * 30000 + 20000);
+    EXPECT_EQ(record().getCoins(), coins - 2 * 30000 + 20000);
     advance(1.9);
     EXPECT_EQ(soundCount("spin"), 2);
     advance(0.2);
@@ -73,14 +74,14 @@ TEST_F(GameMainLayerTest, TapBetweenAutoSpinsEndsAutoSpinWithOneLastSpin) {
 TEST_F(GameMainLayerTest, AutoSpinEndsWhenTheCoinsRunOut) {
     openMachine();
     planSpin(grids::kNoWin);
-    record().coins = 2 * 30000;
+    slot::test::setCoins(record(), 2 * 30000);
     holdSpin(1.05);
     finishSpin();
     advance(1.6);
     EXPECT_EQ(soundCount("spin"), 2);
     finishSpin();
     advance(1.6); // a third spin is asked for, and refused
-    EXPECT_EQ(record().coins, 0);
+    EXPECT_EQ(record().getCoins(), 0);
     EXPECT_FALSE(machine().isAutoSpin());
     EXPECT_EQ(record().autoSpinState, 0) << "the button leaves its auto face";
     advance(5);

@@ -4,6 +4,7 @@
 
 #include "Classes/Celebration/FreeSpinNum.h"
 #include "Classes/Celebration/YouWon.h"
+#include "tests/Data/Balances.h"
 #include "tests/Game/MachineTest.h"
 
 namespace slot::test {
@@ -18,7 +19,7 @@ protected:
     // Taps the spin that lands three Scatters and waits for its result.
     void winFreeSpins(const Cells& grid = grids::kThreeScatters) {
         openMachine(grid);
-        coinsBefore = record().coins;
+        coinsBefore = record().getCoins();
         spinAndStop();
     }
     // Runs until the next free spin has started and shown its result.
@@ -38,7 +39,7 @@ TEST_F(FreeSpinSeriesTest, ThreeScattersPlayFiveFreeSpinsAndPayTheirTotal) {
     EXPECT_EQ(popupCount<FreeSpinNum>(), 1);
     EXPECT_TRUE(record().popupOpen);
     EXPECT_EQ(soundCount("scatter"), 1);
-    EXPECT_EQ(record().coins, coinsBefore - kBet);
+    EXPECT_EQ(record().getCoins(), coinsBefore - kBet);
 
     // The first free spin wins three "7" with reel 5 Wild; the others win nothing.
     planSpin(grids::kThreeSevens, wildReelDraw(5));
@@ -48,7 +49,8 @@ TEST_F(FreeSpinSeriesTest, ThreeScattersPlayFiveFreeSpinsAndPayTheirTotal) {
     nextFreeSpin();
     EXPECT_EQ(machine().getSpinWin(), 20000);
     EXPECT_EQ(popupCount<FreeSpinNum>(), 0);
-    EXPECT_EQ(record().coins, coinsBefore - kBet) << "free spins cost nothing and pay at the end";
+    EXPECT_EQ(record().getCoins(), coinsBefore - kBet + 20000) << "free spins cost nothing, paid as drawn";
+    EXPECT_EQ(record().getShownCoins(), coinsBefore - kBet) << "the bar shows the series at its end";
     EXPECT_EQ(machine().getFreeSpinTotal(), 20000);
     advance(0.25);
     EXPECT_NE(machine().getReelNode(4)->getChildByTag(GameMainLayer::kBigWildTag), nullptr)
@@ -72,7 +74,9 @@ TEST_F(FreeSpinSeriesTest, ThreeScattersPlayFiveFreeSpinsAndPayTheirTotal) {
     EXPECT_EQ(record().lastFeatureWin, 20000);
     advance(3.1);
     EXPECT_EQ(popupCount<YouWon>(), 0);
-    EXPECT_EQ(record().coins, coinsBefore - kBet + 20000);
+    EXPECT_EQ(record().getCoins(), coinsBefore - kBet + 20000);
+    EXPECT_EQ(record().getShownCoins(), coinsBefore - kBet + 20000);
+    EXPECT_TRUE(record().play.idle()) << "nothing of the series is left to complete";
     EXPECT_FALSE(record().popupOpen);
     EXPECT_EQ(record().freeSpinCount, 0);
     EXPECT_TRUE(machine().isCanSpin());
@@ -107,18 +111,20 @@ TEST_F(FreeSpinSeriesTest, SeriesThatTheCoinsCannotCoverEndsAndPaysWhatItWon) {
     // The Scatters on reels 3 to 5 win the spins; three "7" pay 20,000 into the series' total.
     openMachine(
         {"1", "7", "2", "3", "7", "4", "Scatter", "7", "6", "Scatter", "8", "9", "Scatter", "1", "2"});
-    record().coins = kBet + 5000;
+    slot::test::setCoins(record(), kBet + 5000);
     spinAndStop();
     ASSERT_TRUE(machine().isFreeSpinMode());
     EXPECT_EQ(machine().getFreeSpinTotal(), 20000);
-    EXPECT_EQ(record().coins, 5000);
+    EXPECT_EQ(record().getCoins(), 25000) << "the trigger's line win is paid when drawn";
+    EXPECT_EQ(record().getShownCoins(), 5000);
     spy.clear();
 
     advance(3.5); // the first free spin is asked for: the coins do not cover the bet
     EXPECT_FALSE(machine().isFreeSpinMode());
     EXPECT_EQ(machine().getFreeSpinsLeft(), 0);
     EXPECT_EQ(record().freeSpinCount, 0);
-    EXPECT_EQ(record().coins, 25000);
+    EXPECT_EQ(record().getCoins(), 25000);
+    EXPECT_EQ(record().getShownCoins(), 25000);
     EXPECT_EQ(spy.count("auto_spin_over"), 1);
     advance(5);
     EXPECT_EQ(record().reelMotionState, DataCenter::kReelsStopped) << "no spin starts by itself";

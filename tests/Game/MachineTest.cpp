@@ -59,7 +59,7 @@ MachineTest::~MachineTest() {
     eng::UserDefault::closeShared();
 }
 
-void MachineTest::openMachine(const Cells& firstGrid, const std::string& theme) {
+void MachineTest::openMachine(const Cells& firstSpin, const std::string& theme) {
     // The downloadable themes' art is in their packs, as the player's download would unpack it.
     const std::string assets = EngineHarness::assetDir() + "/";
     const std::string packaged = assets + "hd/Level_" + theme;
@@ -70,7 +70,8 @@ void MachineTest::openMachine(const Cells& firstGrid, const std::string& theme) 
     writeStandInAssets(folder, theme, preferGeneratedArt);
     record().setThemeName(theme);
 
-    planSpin(firstGrid);
+    planSpin(grids::kNoWin); // what the reels show on arrival: never paid
+    planSpin(firstSpin);
     scene_ = harness.runScene(GameScene::createScene());
     ASSERT_NE(GameMainLayer::Instance(), nullptr) << "the machine layout could not be read";
 }
@@ -96,7 +97,7 @@ void MachineTest::advance(double seconds) {
 void MachineTest::finishSpin() {
     const bool landed = advanceUntil(
         [] {
-            return GameMainLayer::Instance()->isGridStale() &&
+            return GameMainLayer::Instance()->hasLanded() &&
                    record().reelMotionState == DataCenter::kReelsStopped;
         },
         8);

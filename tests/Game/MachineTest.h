@@ -4,9 +4,9 @@
 // StandInAssets.h first; a recording ad SDK; a spy on every notification; and a random source whose
 // grids the test plans by symbol names.
 //
-// Grids are written reel by reel, top row first ("1", "7", "2" is reel 1 from the top). The first
-// grid is the one the reels are filled with when the screen opens, which the first spin lands on;
-// every later grid is planned with planSpin and drawn by the next spin that draws one.
+// Grids are written reel by reel, top row first ("1", "7", "2" is reel 1 from the top). The reels open
+// on a grid that pays nothing (it is never paid: every spin draws its own); the first spin lands on the
+// grid openMachine is given, and every later grid is planned with planSpin and drawn by the next spin.
 
 #include "Classes/Data/DataCenter.h"
 #include "Classes/Game/GameMainLayer.h"
@@ -54,9 +54,9 @@ protected:
     MachineTest();
     ~MachineTest() override;
 
-    // Opens the machine screen of `theme` (through GameScene, as the loading screen does) with its
-    // reels filled from `firstGrid`, and runs its first frame.
-    void openMachine(const Cells& firstGrid = grids::kNoWin, const std::string& theme = "GoldenDragon_v2");
+    // Opens the machine screen of `theme` (through GameScene, as the loading screen does) with the first
+    // spin planned to land on `firstSpin`, and runs its first frame.
+    void openMachine(const Cells& firstSpin = grids::kNoWin, const std::string& theme = "GoldenDragon_v2");
     // The grid of a later spin, and the value of the first single draw of its result: the reel of a
     // free spin's Wild (wildReelDraw), or the choice of the bonus game.
     void planSpin(const Cells& grid, std::optional<std::uint32_t> resultDraw = std::nullopt);

@@ -11,6 +11,8 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/nodes/Label.h"
+#include "engine/storage/UserDefault.h"
+#include "tests/Data/Balances.h"
 #include "tests/Game/MachineTest.h"
 
 #include <algorithm>
@@ -31,11 +33,14 @@ std::string shownSymbol(const GameMainLayer& machine, int reel, int row) {
 
 TEST_F(GameMainLayerTest, PaidSpinChargesTheBetAndPaysTheLine) {
     openMachine(grids::kThreeSevens);
-    const std::int64_t coins = record().coins;
+    const std::int64_t coins = record().getCoins();
     const std::int64_t piggy = record().piggyCoins;
 
     tapSpin();
-    EXPECT_EQ(record().coins, coins - kBet);
+    // Settled the moment it is drawn, in the record and the store; the bar only loses the bet for now.
+    EXPECT_EQ(record().getCoins(), coins - kBet + 20000);
+    EXPECT_EQ(eng::UserDefault::shared().getDouble("kCoins"), static_cast<double>(coins - kBet + 20000));
+    EXPECT_EQ(record().getShownCoins(), coins - kBet);
     EXPECT_EQ(record().getExp(), kBet);
     EXPECT_EQ(record().piggyCoins, piggy + kBet * 3 / 10);
     EXPECT_EQ(soundCount("spin"), 1);
@@ -45,7 +50,8 @@ TEST_F(GameMainLayerTest, PaidSpinChargesTheBetAndPaysTheLine) {
 
     advance(kSpinSeconds);
     EXPECT_EQ(machine().getSpinWin(), 20000);
-    EXPECT_EQ(record().coins, coins - kBet + 20000);
+    EXPECT_EQ(record().getCoins(), coins - kBet + 20000);
+    EXPECT_EQ(record().getShownCoins(), coins - kBet + 20000) << "the win is counted into the bar";
     EXPECT_EQ(record().lastSpinWin, 20000);
     EXPECT_EQ(soundCount("music_lightcherry_last_win_1"), 1);
     EXPECT_EQ(soundCount("reel_stop_5"), 5);
@@ -68,10 +74,10 @@ TEST_F(GameMainLayerTest, TapWhileReelsMoveSpeedsThemUpOnce) {
     openMachine();
     tapSpin();
     advance(0.5);
-    const std::int64_t coins = record().coins;
+    const std::int64_t coins = record().getCoins();
     tapSpin();
     EXPECT_TRUE(machine().isQuickStop());
-    EXPECT_EQ(record().coins, coins) << "no second spin";
+    EXPECT_EQ(record().getCoins(), coins) << "no second spin";
     const float speeds[] = {4.0f, 4.3f, 4.6f, 4.9f, 5.2f};
     for (int reel = 0; reel < GameMainLayer::kReels; ++reel) {
         auto* strip = dynamic_cast<eng::Speed*>(
@@ -150,7 +156,7 @@ TEST_F(GameMainLayerTest, ReelsAfterTheSecondScatterSpinLongerUnderTheEffect) {
 
 TEST_F(GameMainLayerTest, SpinWithoutCoinsForTheBetDoesNotStartAndTheBalanceFlashes) {
     openMachine();
-    record().coins = kBet - 1;
+    slot::test::setCoins(record(), kBet - 1);
     GameSceneTopUI* top = levelBg().getTopUI();
     ASSERT_NE(top, nullptr);
     eng::Label* balance = top->getCoinLabel();
@@ -164,7 +170,7 @@ TEST_F(GameMainLayerTest, SpinWithoutCoinsForTheBetDoesNotStartAndTheBalanceFlas
     EXPECT_FALSE(top->isShowingCoinsTooFew());
     EXPECT_EQ(balance->getColor(), colour);
     EXPECT_FLOAT_EQ(balance->getScale(), scale);
-    EXPECT_EQ(record().coins, kBet - 1);
+    EXPECT_EQ(record().getCoins(), kBet - 1);
     EXPECT_EQ(record().getExp(), 0);
     EXPECT_TRUE(machine().isCanSpin());
     EXPECT_EQ(record().reelMotionState, DataCenter::kReelsStopped);
@@ -261,9 +267,9 @@ TEST_F(GameMainLayerTest, RewardedVideoIsOfferedOnlyWhenReadyAndPaysTenThousand)
     EXPECT_EQ(harness.log().count(eng::LogLevel::Info, "rewarded-video offer is not available yet"), 1);
     EXPECT_FALSE(record().popupOpen) << "nothing covers the machine, so it stays playable";
 
-    const std::int64_t coins = record().coins;
+    const std::int64_t coins = record().getCoins();
     notify::post(notify::kFinishRewardVideo);
-    EXPECT_EQ(record().coins, coins + GameMainLayer::kRewardVideoCoins);
+    EXPECT_EQ(record().getCoins(), coins + GameMainLayer::kRewardVideoCoins);
 }
 
 TEST_F(GameMainLayerTest, ButtonsOfScreensStillToComeClickAndEndAutoSpin) {

@@ -44,11 +44,11 @@ class WinSizeTest : public MachineTest, public ::testing::WithParamInterface<Win
 TEST_P(WinSizeTest, SoundAndPopupFollowTheWin) {
     const WinCase& c = GetParam();
     openMachine(c.grid);
-    const std::int64_t coins = record().coins;
+    const std::int64_t coins = record().getCoins();
     spinAndStop();
     step(2);
     EXPECT_EQ(machine().getSpinWin(), c.win);
-    EXPECT_EQ(record().coins, coins - kBet + c.win);
+    EXPECT_EQ(record().getCoins(), coins - kBet + c.win);
     EXPECT_EQ(soundCount(c.sound), 1);
     EXPECT_EQ(popupCount<FiveOfKindLayer>(), c.fiveOfKind ? 1 : 0);
     EXPECT_EQ(popupCount<MegaWin>(), c.bigWin ? 1 : 0);
@@ -131,13 +131,13 @@ TEST_F(GameMainLayerTest, WinningLinesAreShownInTurnUntilTheNextSpin) {
 TEST_F(GameMainLayerTest, LevelUpPaysFiftyThousandAndShowsTheNewMaximumBet) {
     openMachine();
     record().setExp(Exp::getPassExperence(1) - kBet);
-    const std::int64_t coins = record().coins;
+    const std::int64_t coins = record().getCoins();
     spy.clear();
     spinAndStop();
     EXPECT_EQ(record().getLevel(), 1);
     EXPECT_EQ(spy.count("show_levelup_tip"), 1);
-    EXPECT_EQ(record().coins, coins - kBet + GameMainLayer::kLevelUpReward);
-    EXPECT_EQ(static_cast<std::int64_t>(eng::UserDefault::shared().getDouble("kCoins")), record().coins);
+    EXPECT_EQ(record().getCoins(), coins - kBet + GameMainLayer::kLevelUpReward);
+    EXPECT_EQ(static_cast<std::int64_t>(eng::UserDefault::shared().getDouble("kCoins")), record().getCoins());
     ASSERT_EQ(popupCount<LevelUp>(), 1);
     EXPECT_FALSE(record().popupOpen) << "the level-up pop-up does not cover the spin button";
 }
@@ -150,7 +150,7 @@ TEST_F(GameMainLayerTest, ThreeBonusSymbolsHoldTheReelsForTheBonusGame) {
     planSpin(kThreeBonus, bonusGameDraw(0));
     spinAndStop();
     advance(0.4);
-    const std::int64_t coins = record().coins - 30000;
+    const std::int64_t coins = record().getCoins() - 30000;
     spinAndStop();
     EXPECT_TRUE(machine().isBonusPending());
     EXPECT_FALSE(machine().isCanSpin());
@@ -175,7 +175,7 @@ TEST_F(GameMainLayerTest, ThreeBonusSymbolsHoldTheReelsForTheBonusGame) {
     ASSERT_NE(chest, nullptr);
     harness.tapNode(chest);
     ASSERT_TRUE(advanceUntil([this] { return machine().isCanSpin() && !record().popupOpen; }, 10));
-    EXPECT_EQ(record().coins, coins + record().lastFeatureWin);
+    EXPECT_EQ(record().getCoins(), coins + record().lastFeatureWin);
     EXPECT_FALSE(machine().isBonusPending());
 }
 

@@ -7,6 +7,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/ui/MenuItem.h"
+#include "tests/Data/Balances.h"
 #include "tests/GameUi/BarLayouts.h"
 #include "tests/GameUi/GameUiTest.h"
 
@@ -49,7 +50,7 @@ protected:
 } // namespace
 
 TEST_F(GameSceneTopUITest, ShowsThePlayersRecordWhenLoaded) {
-    record().coins = 1234567;
+    slot::test::setCoins(record(), 1234567);
     record().setLevel(4);
     record().setExp(2800000); // 30% of the way from E(4) = 2,500,000 to E(5) = 3,600,000
     GameSceneTopUI* bar = makeBar();
@@ -90,7 +91,7 @@ TEST_F(GameSceneTopUITest, CountsTowardsANewTotalByHalvesThenByTenThousands) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
-        record().coins = c.from;
+        slot::test::setCoins(record(), c.from);
         GameSceneTopUI* bar = makeBar();
         bar->setCoinsWithAnimation(c.to);
         // Nothing moves for 0.7 s; then one value every 0.03 s, and one more tick ends the count.
@@ -104,12 +105,12 @@ TEST_F(GameSceneTopUITest, CountsTowardsANewTotalByHalvesThenByTenThousands) {
 }
 
 TEST_F(GameSceneTopUITest, ASecondChangeDuringACountShowsItsTotalAtOnce) {
-    record().coins = 1000;
+    slot::test::setCoins(record(), 1000);
     GameSceneTopUI* bar = makeBar();
     bar->setCoinsWithAnimation(31000);
     harness.advance(0.74);
     EXPECT_EQ(bar->getCoinLabel()->getString(), "16,000");
-    record().coins = 31000;
+    slot::test::setCoins(record(), 31000);
     bar->setCoinsWithAnimation(2000000);
     EXPECT_EQ(bar->getCoinLabel()->getString(), "2,000,000");
     EXPECT_FALSE(bar->isCounting());
@@ -117,7 +118,7 @@ TEST_F(GameSceneTopUITest, ASecondChangeDuringACountShowsItsTotalAtOnce) {
 }
 
 TEST_F(GameSceneTopUITest, SetCoinsAndTheCoinNotificationStopTheCount) {
-    record().coins = 1000;
+    slot::test::setCoins(record(), 1000);
     GameSceneTopUI* bar = makeBar();
 
     // Before the count has begun: what was set stays.
@@ -130,7 +131,7 @@ TEST_F(GameSceneTopUITest, SetCoinsAndTheCoinNotificationStopTheCount) {
     // next change is shown at once.
     bar->setCoinsWithAnimation(500000);
     harness.advance(0.74);
-    record().coins = 123456;
+    slot::test::setCoins(record(), 123456);
     eng::NotificationCenter::getInstance().postNotification("update_coin_diamond_effect");
     EXPECT_EQ(coinTexts(bar, 2.0), Texts{"123,456"});
     EXPECT_TRUE(bar->isCounting());

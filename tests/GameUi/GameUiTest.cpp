@@ -1,4 +1,5 @@
 #include "tests/GameUi/GameUiTest.h"
+#include "tests/Data/Balances.h"
 
 #include "Classes/Game/MachineLayerLink.h"
 #include "Classes/Platform/AudioManager.h"
@@ -25,10 +26,7 @@ GameUiTest::GameUiTest() {
 
     MachineLayerLink::install({
         [this](eng::Ref* sender) { buttonsPressed.push_back(sender); },
-        [this](std::int64_t coins) {
-            coinLabelUpdates.push_back(coins);
-            record().coins = coins;
-        },
+        [this](std::int64_t amount) { coinLabelUpdates.push_back(amount); },
         [this] { ++miniGameCloses; },
     });
     scene = harness.runScene();

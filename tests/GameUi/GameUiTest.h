@@ -39,7 +39,7 @@ protected:
 
     // What the pieces asked of the machine layer.
     std::vector<eng::Ref*> buttonsPressed;
-    std::vector<std::int64_t> coinLabelUpdates;
+    std::vector<std::int64_t> coinLabelUpdates; // what the pop-ups asked the bar to count in
     int miniGameCloses = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/layout/TimelinePlayer.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ParticleSystem.h"
+#include "tests/Data/Balances.h"
 #include "tests/GameUi/GameUiTest.h"
 #include "tests/support/NotificationSpy.h"
 
@@ -57,7 +58,7 @@ protected:
         writeLayout("MegaWin", popupLayout("MegaWin", kParticleNodes));
         writeLayout("YouWon", popupLayout("YouWon", R"(,
       {"type": "Label", "member": "lbl_won", "font": "font_bigwin.fnt", "text": "", "position": [685, 384]})"));
-        record().coins = 1000000;
+        slot::test::setCoins(record(), 1000000);
         record().popupOpen = true; // the machine sets it before it opens a pop-up
     }
 
@@ -203,18 +204,18 @@ TEST_F(PopupTest, FreeSpinNumPlaysItsEndBeforeItCloses) {
     EXPECT_EQ(popup->getParent(), nullptr);
 }
 
-TEST_F(PopupTest, YouWonPaysTheAmountAndEndsTheMiniGame) {
+TEST_F(PopupTest, YouWonShowsTheAmountAndEndsTheMiniGame) {
     for (int kind : {YouWon::kBonusGame, YouWon::kFreeSpins}) {
         SCOPED_TRACE(kind);
-        record().coins = 1000000;
+        slot::test::setCoins(record(), 1000000);
         coinLabelUpdates.clear();
         miniGameCloses = 0;
         show(YouWon::create(nullptr, 300000, kind));
         harness.advance(2.9);
         EXPECT_TRUE(coinLabelUpdates.empty());
         harness.advance(0.1);
-        EXPECT_EQ(coinLabelUpdates, std::vector<std::int64_t>{1300000});
-        EXPECT_EQ(record().coins, 1300000);
+        EXPECT_EQ(coinLabelUpdates, std::vector<std::int64_t>{300000}) << "counted into the bar";
+        EXPECT_EQ(record().getCoins(), 1000000) << "paid by the wallet when it was won, not again";
         EXPECT_EQ(miniGameCloses, 1);
     }
 }
@@ -261,7 +262,7 @@ TEST_F(PopupTest, LevelUpAndMegaWinBurstTheirOwnParticles) {
     }
 }
 
-TEST_F(PopupTest, APopupWithoutItsLayoutStillPaysAndHandsTheScreenBack) {
+TEST_F(PopupTest, APopupWithoutItsLayoutStillShowsItsPayAndHandsTheScreenBack) {
     for (const char* layout : {"YouWon", "FiveOfKind", "LevelUp"}) {
         writeLayout(layout, "not a layout");
         harness.log().silence(layout);
@@ -271,7 +272,7 @@ TEST_F(PopupTest, APopupWithoutItsLayoutStillPaysAndHandsTheScreenBack) {
     eng::RefPtr<LevelUp> levelUp = show(LevelUp::create(nullptr, 1, 1, 1));
     EXPECT_EQ(levelUp->getStarBurst(), nullptr);
     harness.advance(3.0);
-    EXPECT_EQ(record().coins, 1300000);
+    EXPECT_EQ(coinLabelUpdates, std::vector<std::int64_t>{300000});
     EXPECT_EQ(miniGameCloses, 1);
     EXPECT_FALSE(record().popupOpen);
 

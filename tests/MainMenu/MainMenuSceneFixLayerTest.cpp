@@ -10,6 +10,7 @@
 #include "engine/storage/UserDefault.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "tests/Data/Balances.h"
 #include "tests/MainMenu/LobbyTest.h"
 
 #include <gtest/gtest.h>
@@ -44,8 +45,8 @@ protected:
 };
 
 TEST_F(MainMenuSceneFixLayerTest, CountersShowTheRecordAndTheBarsFitTheScreenWidth) {
-    record().coins = 1234567;
-    record().gems = 42;
+    slot::test::setCoins(record(), 1234567);
+    slot::test::setGems(record(), 42);
     record().setLevel(6);
     openLobby();
     EXPECT_EQ(bar().getCoinLabel()->getString(), "1,234,567");
@@ -110,16 +111,18 @@ TEST_F(MainMenuSceneFixLayerTest, HourlyCountdownRunsToTheHourAndThenOffersTheBo
     EXPECT_TRUE(bar().isHourlyReady());
 }
 
-TEST_F(MainMenuSceneFixLayerTest, CollectingStampsTheTimeAtOnceAndPaysWhenTheCoinsHaveFlown) {
+TEST_F(MainMenuSceneFixLayerTest, CollectingPaysWithItsTimeAtOnceAndShowsItWhenTheCoinsHaveFlown) {
     dailyBonusTakenToday();
     openLobby(); // a fresh install: the bonus is ready
     ASSERT_TRUE(bar().isHourlyReady());
-    const std::int64_t coins = record().coins;
+    const std::int64_t coins = record().getCoins();
 
     harness.tap(hourlyButton());
     EXPECT_EQ(record().getHourlyTime(), kNow);
     EXPECT_EQ(eng::UserDefault::shared().getDouble(storekey::kHourlyTime), static_cast<double>(kNow));
-    EXPECT_EQ(record().coins, coins) << "not before the flight ends";
+    EXPECT_EQ(record().getCoins(), coins + 30000) << "time and coins in one transaction";
+    EXPECT_EQ(eng::UserDefault::shared().getDouble(storekey::kCoins), static_cast<double>(coins + 30000));
+    EXPECT_EQ(bar().getCoinLabel()->getString(), "100,000,000") << "the counter waits for the coins";
     EXPECT_TRUE(bar().isCollecting());
     EXPECT_TRUE(shows(bar().getCoinFlight()));
     EXPECT_EQ(bar().getCountdownLabel()->getString(), "01:00:00");
@@ -131,7 +134,7 @@ TEST_F(MainMenuSceneFixLayerTest, CollectingStampsTheTimeAtOnceAndPaysWhenTheCoi
     while (bar().isCollecting()) {
         harness.step();
     }
-    EXPECT_EQ(record().coins, coins + 30000);
+    EXPECT_EQ(record().getCoins(), coins + 30000);
     EXPECT_EQ(eng::UserDefault::shared().getDouble(storekey::kCoins), static_cast<double>(coins + 30000));
     EXPECT_FALSE(shows(bar().getCoinFlight()));
     EXPECT_EQ(bar().getCoinLabel()->getString(), "100,030,000");
@@ -141,7 +144,7 @@ TEST_F(MainMenuSceneFixLayerTest, CollectingStampsTheTimeAtOnceAndPaysWhenTheCoi
     const int effects = static_cast<int>(harness.audio().playedEffects().size());
     harness.tap(hourlyButton());
     harness.advance(2);
-    EXPECT_EQ(record().coins, coins + 30000);
+    EXPECT_EQ(record().getCoins(), coins + 30000);
     EXPECT_EQ(static_cast<int>(harness.audio().playedEffects().size()), effects)
         << "the swallowed touch reached no tile either";
 }
@@ -149,12 +152,12 @@ TEST_F(MainMenuSceneFixLayerTest, CollectingStampsTheTimeAtOnceAndPaysWhenTheCoi
 TEST_F(MainMenuSceneFixLayerTest, LeavingTheLobbyWhileTheCoinsFlyStillPaysThem) {
     dailyBonusTakenToday();
     openLobby();
-    const std::int64_t coins = record().coins;
+    const std::int64_t coins = record().getCoins();
     harness.tap(hourlyButton());
     harness.step(5);
     ASSERT_TRUE(bar().isCollecting());
     leaveLobby();
-    EXPECT_EQ(record().coins, coins + 30000);
+    EXPECT_EQ(record().getCoins(), coins + 30000);
     EXPECT_EQ(eng::UserDefault::shared().getDouble(storekey::kCoins), static_cast<double>(coins + 30000));
 }
 
@@ -200,9 +203,9 @@ TEST_F(MainMenuSceneFixLayerTest, ARewardedVideoOfferWaitsUntilAVideoIsCached) {
     notify::post(notify::kShowRewardVideo);
     EXPECT_EQ(logged("RewardVideoLayer not available yet"), 1) << "once";
 
-    const std::int64_t coins = record().coins;
+    const std::int64_t coins = record().getCoins();
     notify::post(notify::kFinishRewardVideo);
-    EXPECT_EQ(record().coins, coins + 10000);
+    EXPECT_EQ(record().getCoins(), coins + 10000);
     EXPECT_EQ(eng::UserDefault::shared().getDouble(storekey::kCoins), static_cast<double>(coins + 10000));
 }
 

@@ -25,14 +25,14 @@ protected:
 
 TEST_F(DesktopKeysTest, SpaceIsAFingerOnTheSpinButton) {
     openMachine();
-    const std::int64_t coins = record().coins;
+    const std::int64_t coins = record().getCoins();
     key(SDLK_SPACE, true);
     for (int i = 0; i < 5; ++i) {
         key(SDLK_SPACE, true, true); // the system repeating a held key changes nothing
     }
     key(SDLK_SPACE, false);
     EXPECT_EQ(spy.count(notify::kTouchSpinBtn), 1);
-    EXPECT_LT(record().coins, coins) << "the spin took its bet";
+    EXPECT_LT(record().getCoins(), coins) << "the spin took its bet";
     EXPECT_EQ(record().autoSpinState, 0);
     advance(kSpinSeconds);
     EXPECT_EQ(record().reelMotionState, DataCenter::kReelsStopped);

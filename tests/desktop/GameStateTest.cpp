@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TransitionFade.h"
 #include "engine/storage/UserDefault.h"
+#include "tests/Data/Balances.h"
 #include "tests/support/EngineHarness.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ protected:
 
 TEST_F(GameStateTest, NamesTheScreenItsPopupsAndThePlayerRecord) {
     DataCenter& data = *DataCenter::shared();
-    data.coins = 123;
+    slot::test::setCoins(data, 123);
     data.setLevelDownload(4, DataCenter::kDownloading);
     data.addContinueDay(3);
     g_rSaveOffX = -250;
