@@ -15,7 +15,7 @@ struct JournalEntry {
     std::int64_t bet = 0;   // spins: the stake (0 on a free spin)
     std::int64_t win = 0;   // spins: what the spin paid
     std::string features{}; // spins: what it set off ("8 free spins", "bonus game"), else empty
-    std::string grid{};     // spins: the symbols as drawn, reel by reel, separated by spaces
+    std::string grid{};     // spins: the symbols as scored (a free spin's Wild reel in place), reel by reel
     // Filled by the wallet.
     std::int64_t number = 0; // 1, 2, 3... in the order the changes happened
     std::int64_t time = 0;   // seconds since the epoch

@@ -237,9 +237,10 @@ void GameMainLayer::settleSpin(std::int64_t bet) {
     } else if (outcome_.bonusTrigger) {
         features = "bonus game";
     }
-    std::string cells;
+    std::string cells; // as scored, a free spin's Wild reel in place, so the journal can be re-scored
+    const Grid scored = outcome_.scoredGrid();
     for (int entry = 1; entry <= grid_.cellCount(); ++entry) {
-        cells += (entry > 1 ? " " : "") + grid_.name(entry);
+        cells += (entry > 1 ? " " : "") + scored.name(entry);
     }
     const JournalEntry spin{.what = free ? "free spin" : "spin",
                             .coins = free ? win : win - bet,

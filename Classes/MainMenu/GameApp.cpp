@@ -106,7 +106,10 @@ bool GameApp::applicationDidFinishLaunching() {
     eng::FileUtils::getInstance().setSearchPaths(paths);
 
     setDownloadSettings(settings_.download);
-    DataCenter::shared();
+    // A spin the last run left under way was completed when the record loaded: say so, once.
+    if (const std::string notice = DataCenter::shared()->takeCompletedPlayNotice(); !notice.empty()) {
+        eng::messageBox().show(notice, "Welcome back");
+    }
     LoadingLayer::GotoScene(LoadingLayer::kLobby);
     std::srand(static_cast<unsigned>(settings_.seed ? *settings_.seed : cfg::getNowTime()));
     return true;
