@@ -15,8 +15,9 @@ namespace {
 // The keys on a real machine screen (the machine tests' ground, with its stand-in layouts).
 class DesktopKeysTest : public MachineTest {
 protected:
-    void key(SDL_Keycode code, bool down, bool repeat = false) {
-        keys.handleKey(code, down, repeat);
+    // A key as the window's driver passes it on: to the director's key handler, then a frame.
+    void key(eng::Key code, bool down) {
+        eng::Director::getInstance()->getEventDispatcher()->dispatchKey(code, down);
         step();
     }
 
@@ -26,11 +27,11 @@ protected:
 TEST_F(DesktopKeysTest, SpaceIsAFingerOnTheSpinButton) {
     openMachine();
     const std::int64_t coins = record().coins;
-    key(SDLK_SPACE, true);
+    key(eng::Key::Space, true);
     for (int i = 0; i < 5; ++i) {
-        key(SDLK_SPACE, true, true); // the system repeating a held key changes nothing
+        key(eng::Key::Space, true); // a second key-down while the key is held presses nothing more
     }
-    key(SDLK_SPACE, false);
+    key(eng::Key::Space, false);
     EXPECT_EQ(spy.count(notify::kTouchSpinBtn), 1);
     EXPECT_LT(record().coins, coins) << "the spin took its bet";
     EXPECT_EQ(record().autoSpinState, 0);
@@ -40,17 +41,17 @@ TEST_F(DesktopKeysTest, SpaceIsAFingerOnTheSpinButton) {
 
 TEST_F(DesktopKeysTest, HoldingSpaceForASecondStartsAutoSpin) {
     openMachine();
-    key(SDLK_SPACE, true);
+    key(eng::Key::Space, true);
     advance(1.1);
-    key(SDLK_SPACE, false);
+    key(eng::Key::Space, false);
     EXPECT_EQ(record().autoSpinState, 1);
     EXPECT_GE(spy.count(notify::kAutoSpinStar), 1);
 }
 
 TEST_F(DesktopKeysTest, EscapeGoesBackToTheLobby) {
     openMachine();
-    key(SDLK_ESCAPE, true);
-    key(SDLK_ESCAPE, false);
+    key(eng::Key::Escape, true);
+    key(eng::Key::Escape, false);
     auto* fade = dynamic_cast<eng::TransitionScene*>(eng::Director::getInstance()->getRunningScene());
     ASSERT_NE(fade, nullptr) << "the loading screen fades in";
     auto* loading = dynamic_cast<LoadingLayer*>(fade->getInScene()->getChildren().front());
@@ -61,9 +62,9 @@ TEST_F(DesktopKeysTest, EscapeGoesBackToTheLobby) {
 
 TEST_F(DesktopKeysTest, TheKeysDoNothingAwayFromAMachine) {
     harness.runScene();
-    key(SDLK_SPACE, true);
-    key(SDLK_ESCAPE, true);
-    key(SDLK_SPACE, false);
+    key(eng::Key::Space, true);
+    key(eng::Key::Escape, true);
+    key(eng::Key::Space, false);
     EXPECT_TRUE(spy.posts().empty());
     EXPECT_EQ(eng::Director::getInstance()->getEventDispatcher()->getActiveTouchCount(), 0u);
 }
