@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libcurl4-openssl-dev zlib1g-dev libminizip-dev libsqlite3-dev
-  nlohmann-json3-dev libpugixml-dev libcairo2-dev fonts-dejavu-core
+  nlohmann-json3-dev libpugixml-dev libcli11-dev libcairo2-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   lame python3 openssl zip unzip curl
 )

@@ -25,33 +25,24 @@ void queue(eng::TouchPhase phase, eng::Vec2 point) {
 } // namespace
 
 DesktopKeys::DesktopKeys() {
-    SDL_AddEventWatch(&DesktopKeys::watch, this);
+    eng::Director::getInstance()->getEventDispatcher()->setKeyHandler(
+        [this](eng::Key key, bool down) { handleKey(key, down); });
 }
 
 DesktopKeys::~DesktopKeys() {
-    SDL_DelEventWatch(&DesktopKeys::watch, this);
+    eng::Director::getInstance()->getEventDispatcher()->setKeyHandler(nullptr);
 }
 
-int DesktopKeys::watch(void* self, SDL_Event* event) {
-    if (event->type == SDL_KEYDOWN || event->type == SDL_KEYUP) {
-        static_cast<DesktopKeys*>(self)->handleKey(event->key.keysym.sym, event->type == SDL_KEYDOWN,
-                                                   event->key.repeat != 0);
-    }
-    return 0;
-}
-
-void DesktopKeys::handleKey(SDL_Keycode key, bool down, bool repeat) {
-    if (repeat) {
-        return;
-    }
-    if (key == SDLK_SPACE) {
+void DesktopKeys::handleKey(eng::Key key, bool down) {
+    switch (key) {
+    case eng::Key::Space:
+        down ? pressSpin() : releaseSpin();
+        break;
+    case eng::Key::Escape:
         if (down) {
-            pressSpin();
-        } else {
-            releaseSpin();
+            tapHome();
         }
-    } else if (key == SDLK_ESCAPE && down) {
-        tapHome();
+        break;
     }
 }
 

@@ -3,12 +3,12 @@
 // presses it, up lifts it, so holding it for a second starts auto-spin as a finger does. Escape taps
 // the lobby (home) button of a machine screen. Elsewhere both keys do nothing.
 //
-// While alive it watches SDL's events as the window's driver pumps them, and queues its touches with
-// the director like any other input, on the main thread. One at a time.
+// While alive it is the director's key handler (EventDispatcher::setKeyHandler): the keys reach it from
+// the window's driver or from a script's key commands, and it queues its touches with the director like
+// any other input, on the main thread. One at a time.
 
 #include "engine/core/Geometry.h"
-
-#include <SDL.h>
+#include "engine/touch/Key.h"
 
 #include <optional>
 
@@ -22,11 +22,10 @@ public:
     DesktopKeys(const DesktopKeys&) = delete;
     DesktopKeys& operator=(const DesktopKeys&) = delete;
 
-    // One key going down (repeat: held down, the system repeating it) or up.
-    void handleKey(SDL_Keycode key, bool down, bool repeat);
+    // One key going down or coming up.
+    void handleKey(eng::Key key, bool down);
 
 private:
-    static int watch(void* self, SDL_Event* event);
     void pressSpin();
     void releaseSpin();
     void tapHome();

@@ -1,12 +1,15 @@
 #include "apps/desktop/Options.h"
 
 #include "Classes/Download/DownloadSettings.h"
+#include "apps/command-line/CommandLine.h"
 
 #include <charconv>
 #include <fstream>
 
 namespace {
 
+constexpr const char* kProgram = "slot";
+constexpr const char* kAbout = "Slot: eight slot machines, free to play.";
 constexpr int kMinWindowSide = 120;
 constexpr int kMaxWindowSide = 16384;
 
@@ -35,81 +38,83 @@ std::optional<eng::Size> windowSize(const std::string& text) {
     return eng::Size(static_cast<float>(*width), static_cast<float>(*height));
 }
 
+// Every option of `slot`, once: its help line and where its value goes.
+void declare(CommandLine& line, Options& options) {
+    line.option("--data-dir", "DIR",
+                "where the player's data and downloaded machines live\n"
+                "(default: $XDG_DATA_HOME/slot, or ~/.local/share/slot)",
+                [&options](const std::string& value) {
+                    options.dataDir = value;
+                    return std::string();
+                });
+    line.option("--window", "WxH", "window size in pixels (default 1136x640)",
+                [&options](const std::string& value) -> std::string {
+                    const std::optional<eng::Size> size = windowSize(value);
+                    if (!size) {
+                        return "--window takes WIDTHxHEIGHT in pixels, each from " +
+                               std::to_string(kMinWindowSide) + " to " + std::to_string(kMaxWindowSide) +
+                               ", e.g. 1280x720 (not '" + value + "')";
+                    }
+                    options.window = *size;
+                    return "";
+                });
+    line.option("--content-url", "URL",
+                "where machine packs are downloaded from: an https:// address\n"
+                "(default: the packs this build made, as a file:// folder)",
+                [&options](const std::string& value) -> std::string {
+                    const std::optional<std::string> base = normaliseContentUrl(value);
+                    if (!base) {
+                        return "--content-url must be an https:// address (or a file:// folder), not '" +
+                               value + "'";
+                    }
+                    options.contentUrl = *base;
+                    return "";
+                });
+    line.option("--ca-bundle", "FILE",
+                "PEM certificates to trust for the content server instead of\nthe system's",
+                [&options](const std::string& value) -> std::string {
+                    if (!std::ifstream(value)) {
+                        return "--ca-bundle: cannot read '" + value + "'";
+                    }
+                    options.caBundle = value;
+                    return "";
+                });
+    line.flag("--headless", "no window and no sound; needs --script", options.headless);
+    line.option("--seed", "N", "the same random draws every run",
+                [&options](const std::string& value) -> std::string {
+                    options.seed = wholeNumber<std::uint64_t>(value);
+                    return options.seed ? "" : "--seed takes a whole number, not '" + value + "'";
+                });
+    line.option("--script", "FILE", "play a scripted session (waits, taps, drags, keys, screenshots, states)",
+                [&options](const std::string& value) {
+                    options.script = value;
+                    return std::string();
+                });
+    line.footer("Keys in the window:\n"
+                "  Space   the spin button on a machine: tap it to spin, hold it a second for auto-spin\n"
+                "  Escape  back to the lobby from a machine");
+}
+
 } // namespace
 
 std::optional<Options> OptionParser::parse(const std::vector<std::string>& args, std::string* error) {
     Options options;
-    const auto fail = [error](std::string why) -> std::optional<Options> {
-        *error = std::move(why);
+    CommandLine line(kProgram, kAbout);
+    declare(line, options);
+    if (!line.parse(args, *error)) {
         return std::nullopt;
-    };
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            options.help = true;
-            continue;
-        }
-        if (arg == "--headless") {
-            options.headless = true;
-            continue;
-        }
-        const bool takesValue = arg == "--data-dir" || arg == "--window" || arg == "--content-url" ||
-                                arg == "--ca-bundle" || arg == "--seed" || arg == "--script";
-        if (!takesValue) {
-            return fail("unknown option '" + arg + "'");
-        }
-        if (i + 1 == args.size() || args[i + 1].empty()) {
-            return fail(arg + " needs a value");
-        }
-        const std::string& value = args[++i];
-        if (arg == "--data-dir") {
-            options.dataDir = value;
-        } else if (arg == "--window") {
-            const std::optional<eng::Size> size = windowSize(value);
-            if (!size) {
-                return fail("--window takes WIDTHxHEIGHT in pixels, each from " +
-                            std::to_string(kMinWindowSide) + " to " + std::to_string(kMaxWindowSide) +
-                            ", e.g. 1280x720 (not '" + value + "')");
-            }
-            options.window = *size;
-        } else if (arg == "--content-url") {
-            const std::optional<std::string> base = normaliseContentUrl(value);
-            if (!base) {
-                return fail("--content-url must be an https:// address (or a file:// folder), not '" + value +
-                            "'");
-            }
-            options.contentUrl = *base;
-        } else if (arg == "--ca-bundle") {
-            if (!std::ifstream(value)) {
-                return fail("--ca-bundle: cannot read '" + value + "'");
-            }
-            options.caBundle = value;
-        } else if (arg == "--seed") {
-            options.seed = wholeNumber<std::uint64_t>(value);
-            if (!options.seed) {
-                return fail("--seed takes a whole number, not '" + value + "'");
-            }
-        } else {
-            options.script = value;
-        }
     }
+    options.help = line.helpAsked();
     if (options.headless && options.script.empty() && !options.help) {
-        return fail("--headless needs --script FILE: without a window nothing would ever happen");
+        *error = "--headless needs --script FILE: without a window nothing would ever happen";
+        return std::nullopt;
     }
     return options;
 }
 
-const char* OptionParser::usage() {
-    return "usage: slot [options]\n"
-           "  --data-dir DIR     where the player's data and downloaded machines live\n"
-           "                     (default: $XDG_DATA_HOME/slot, or ~/.local/share/slot)\n"
-           "  --window WxH       window size in pixels (default 1136x640)\n"
-           "  --content-url URL  where machine packs are downloaded from: an https:// address\n"
-           "                     (default: the packs this build made, as a file:// folder)\n"
-           "  --ca-bundle FILE   PEM certificates to trust for the content server instead of\n"
-           "                     the system's\n"
-           "  --headless         no window and no sound; needs --script\n"
-           "  --seed N           the same random draws every run\n"
-           "  --script FILE      play a scripted session (waits, taps, drags, screenshots, states)\n"
-           "  --help             this text\n";
+std::string OptionParser::usage() {
+    Options unused;
+    CommandLine line(kProgram, kAbout);
+    declare(line, unused);
+    return line.help();
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The `slot` command line:
+// The `slot` command line (slot --help lists it):
 //   slot [--data-dir DIR] [--window WxH] [--content-url URL] [--ca-bundle FILE] [--headless] [--seed N]
 //        [--script FILE]
+// with the conventions of every program here (apps/command-line/CommandLine.h).
 
 #include "engine/core/Geometry.h"
 
@@ -23,7 +24,9 @@ struct Options {
 
 class OptionParser {
 public:
-    // Nothing, with `error` set, when an option is unknown, lacks its value or the value is bad.
+    // Nothing, with `error` set to one line, when an option is unknown, lacks its value or the value is
+    // bad. With --help nothing else is checked.
     static std::optional<Options> parse(const std::vector<std::string>& args, std::string* error);
-    static const char* usage();
+    // The --help text: the options, and the keys of the window.
+    static std::string usage();
 };

@@ -4,7 +4,9 @@
 #include "Classes/MainMenu/GameApp.h"
 #include "Classes/Platform/AdProvider.h"
 #include "Classes/Platform/DesktopAdProvider.h"
+#include "apps/command-line/CommandLine.h"
 #include "apps/desktop/DesktopKeys.h"
+#include "apps/desktop/DisplayCheck.h"
 #include "apps/desktop/GameState.h"
 #include "apps/desktop/Options.h"
 #include "engine/backends/CreateBackend.h"
@@ -15,8 +17,6 @@
 #include "engine/script/ScriptedSession.h"
 #include "engine/storage/UserDefault.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -26,29 +26,6 @@ namespace {
 
 // The assets this build drew (tools/assetgen), compiled in by the build.
 constexpr const char* kResourceRoot = SLOT_RESOURCE_ROOT;
-
-// A window needs a display; say so plainly instead of running a window nobody sees. (Without one SDL
-// falls back to its off-screen drivers; asking for one of them with SDL_VIDEODRIVER is fine.)
-bool hasDisplay() {
-    std::string problem;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        problem = SDL_GetError();
-    } else {
-        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-        if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
-            problem = "no X11 or Wayland display is set";
-        }
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-    if (!problem.empty()) {
-        std::fprintf(stderr,
-                     "slot: no display to open a window on (%s).\n"
-                     "      Without a display, play a scripted session: slot --headless --script FILE\n",
-                     problem.c_str());
-        return false;
-    }
-    return true;
-}
 
 // Where the player's data lives, made if missing; false (said why) when it cannot be.
 bool prepareDataFolder(const Options& options) {
@@ -65,17 +42,30 @@ bool prepareDataFolder(const Options& options) {
     return true;
 }
 
-int run(const Options& options) {
-    eng::FileUtils::getInstance().setResourceRoot(kResourceRoot);
-    if (!prepareDataFolder(options)) {
-        return 1;
+// A window needs a display; say so plainly instead of running a window nobody sees.
+bool hasDisplay() {
+    const std::string problem = displayProblem();
+    if (!problem.empty()) {
+        std::fprintf(stderr,
+                     "slot: no display to open a window on (%s).\n"
+                     "      Without a display, play a scripted session: slot --headless --script FILE\n",
+                     problem.c_str());
     }
+    return problem.empty();
+}
+
+int run(const Options& options) {
+    // Everything that can refuse to start is asked before the data folder is made.
     if (!options.headless && !hasDisplay()) {
         return 1;
     }
     std::optional<eng::Script> script;
     if (!options.script.empty() && !(script = eng::Script::load(options.script))) {
         return 1; // the reason is in the log
+    }
+    eng::FileUtils::getInstance().setResourceRoot(kResourceRoot);
+    if (!prepareDataFolder(options)) {
+        return 1;
     }
 
     GameSettings settings;
@@ -90,10 +80,7 @@ int run(const Options& options) {
         return 1;
     }
     installAdProvider(std::make_unique<DesktopAdProvider>());
-    std::optional<DesktopKeys> keys;
-    if (!options.headless) {
-        keys.emplace();
-    }
+    DesktopKeys keys; // a window's keys, or a script's
     const eng::BackendConfig config{"Slot", options.window};
     int status = 0;
     if (script) {
@@ -118,11 +105,11 @@ int main(int argc, char** argv) {
     const std::optional<Options> options =
         OptionParser::parse(std::vector<std::string>(argv + 1, argv + argc), &error);
     if (!options) {
-        std::fprintf(stderr, "slot: %s\n%s", error.c_str(), OptionParser::usage());
+        std::fputs(CommandLine::errorReport("slot", error).c_str(), stderr);
         return 2;
     }
     if (options->help) {
-        std::fputs(OptionParser::usage(), stdout);
+        std::fputs(OptionParser::usage().c_str(), stdout);
         return 0;
     }
     return run(*options);

@@ -1,71 +1,71 @@
 #include "apps/slot-sim/Options.h"
 
 #include "Classes/Rules/Bet.h"
+#include "apps/command-line/CommandLine.h"
 
 #include <charconv>
 #include <thread>
 
 namespace {
-// The whole of `text` as a number from `low` to `high`.
-template <typename T> bool parseNumber(const std::string& text, T low, T high, T* value) {
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, *value);
-    return error == std::errc() && stop == end && *value >= low && *value <= high;
+
+constexpr const char* kProgram = "slot-sim";
+constexpr const char* kAbout = "slot-sim: plays paid spins of each machine and reports what it pays.";
+
+// Takes the whole of an option's value as a number from `low` to `high` into `value`.
+template <typename T> CommandLine::Take number(const std::string& name, T low, T high, T& value) {
+    return [name, low, high, &value](const std::string& text) -> std::string {
+        const char* end = text.data() + text.size();
+        const auto [stop, error] = std::from_chars(text.data(), end, value);
+        if (error != std::errc() || stop != end || value < low || value > high) {
+            return name + " takes a whole number from " + std::to_string(low) + " to " +
+                   std::to_string(high) + ", not '" + text + "'";
+        }
+        return "";
+    };
 }
+
+// Every option of slot-sim, once: its help line and where its value goes.
+void declare(CommandLine& line, Options& options) {
+    line.option("--theme", "NAME|all",
+                "a theme name (GoldenDragon_v2, Richbaby, Circus, Meow, Pharaoh, Tarzan,\n"
+                "LittleRidingHood) or all (default)",
+                [&options](const std::string& value) {
+                    options.theme = value;
+                    return std::string();
+                });
+    line.option("--spins", "N", "paid spins per theme (default 1000000)",
+                number<std::uint64_t>("--spins", 1, std::uint64_t{1} << 50, options.run.spins));
+    line.option("--bet-step", "K", "bet step 0 to 10 (default 0)",
+                number("--bet-step", 0, Bet::getBetSize() - 1, options.run.betStep));
+    line.option("--threads", "T", "worker threads (default: one per core)",
+                number("--threads", 1, 1024, options.run.threads));
+    line.option("--seed", "S",
+                "64-bit seed; the same seed gives the same figures at any thread count\n"
+                "(default: a random seed, printed with the figures)",
+                [&options](const std::string& value) {
+                    options.seedGiven = true;
+                    return number<std::uint64_t>("--seed", 0, UINT64_MAX, options.run.seed)(value);
+                });
+    line.flag("--json", "print the figures as JSON", options.json);
+}
+
 } // namespace
 
-const char* OptionParser::usage() {
-    return "usage: slot-sim [--theme NAME|all] [--spins N] [--bet-step K] [--threads T] [--seed S] [--json]\n"
-           "  --theme     a theme name (GoldenDragon_v2, Richbaby, Circus, Meow, Pharaoh, Tarzan,\n"
-           "              LittleRidingHood) or all (default)\n"
-           "  --spins     paid spins per theme (default 1000000)\n"
-           "  --bet-step  bet step 0 to 10 (default 0)\n"
-           "  --threads   worker threads (default: one per core)\n"
-           "  --seed      64-bit seed; the same seed gives the same figures at any thread count\n"
-           "              (default: a random seed, printed with the figures)\n"
-           "  --json      print the figures as JSON\n";
+std::string OptionParser::usage() {
+    Options unused;
+    CommandLine line(kProgram, kAbout);
+    declare(line, unused);
+    return line.help();
 }
 
 std::optional<Options> OptionParser::parse(const std::vector<std::string>& args, std::string* error) {
     Options options;
     options.run.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--json") {
-            options.json = true;
-            continue;
-        }
-        if (arg == "--help" || arg == "-h") {
-            options.help = true;
-            continue;
-        }
-        if (arg != "--theme" && arg != "--spins" && arg != "--bet-step" && arg != "--threads" &&
-            arg != "--seed") {
-            *error = "unknown option " + arg;
-            return std::nullopt;
-        }
-        if (i + 1 == args.size()) {
-            *error = arg + " needs a value";
-            return std::nullopt;
-        }
-        const std::string& value = args[++i];
-        bool ok = true;
-        if (arg == "--theme") {
-            options.theme = value;
-        } else if (arg == "--spins") {
-            ok = parseNumber<std::uint64_t>(value, 1, std::uint64_t{1} << 50, &options.run.spins);
-        } else if (arg == "--bet-step") {
-            ok = parseNumber(value, 0, Bet::getBetSize() - 1, &options.run.betStep);
-        } else if (arg == "--threads") {
-            ok = parseNumber(value, 1, 1024, &options.run.threads);
-        } else {
-            ok = parseNumber<std::uint64_t>(value, 0, UINT64_MAX, &options.run.seed);
-            options.seedGiven = true;
-        }
-        if (!ok) {
-            *error = "bad value for " + arg + ": \"" + value + "\"";
-            return std::nullopt;
-        }
+    CommandLine line(kProgram, kAbout);
+    declare(line, options);
+    if (!line.parse(args, *error)) {
+        return std::nullopt;
     }
+    options.help = line.helpAsked();
     return options;
 }

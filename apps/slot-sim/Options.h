@@ -1,7 +1,8 @@
 #pragma once
 
-// slot-sim's command line:
+// slot-sim's command line (slot-sim --help lists it):
 //   slot-sim [--theme NAME|all] [--spins N] [--bet-step K] [--threads T] [--seed S] [--json]
+// with the conventions of every program here (apps/command-line/CommandLine.h).
 
 #include "apps/slot-sim/Simulation.h"
 
@@ -19,8 +20,8 @@ struct Options {
 
 class OptionParser {
 public:
-    // Nothing, with `error` set, when an option is unknown, lacks its value or the
-    // value is out of range.
+    // Nothing, with `error` set to one line, when an option is unknown, lacks its
+    // value or the value is out of range. With --help nothing else is checked.
     static std::optional<Options> parse(const std::vector<std::string>& args, std::string* error);
-    static const char* usage();
+    static std::string usage();
 };

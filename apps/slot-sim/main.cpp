@@ -3,6 +3,7 @@
 
 #include "Classes/Rules/Random.h"
 
+#include "apps/command-line/CommandLine.h"
 #include "apps/slot-sim/Options.h"
 #include "apps/slot-sim/Report.h"
 
@@ -30,11 +31,11 @@ int main(int argc, char** argv) {
     std::string error;
     const auto options = OptionParser::parse(std::vector<std::string>(argv + 1, argv + argc), &error);
     if (!options) {
-        std::fprintf(stderr, "slot-sim: %s\n%s", error.c_str(), OptionParser::usage());
+        std::fputs(CommandLine::errorReport("slot-sim", error).c_str(), stderr);
         return 2;
     }
     if (options->help) {
-        std::fputs(OptionParser::usage(), stdout);
+        std::fputs(OptionParser::usage().c_str(), stdout);
         return 0;
     }
 

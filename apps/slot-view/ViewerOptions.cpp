@@ -1,5 +1,7 @@
 #include "apps/slot-view/ViewerOptions.h"
 
+#include "apps/command-line/CommandLine.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -8,6 +10,10 @@
 #endif
 
 namespace {
+
+constexpr const char* kProgram = "slot-view";
+constexpr const char* kAbout =
+    "Shows a layout: a base name such as SymbolSheetCircus, or a path to a .layout.json file.";
 
 std::optional<double> secondsOf(const std::string& text) {
     double value = 0;
@@ -33,104 +39,90 @@ std::optional<eng::Size> windowOf(const std::string& text) {
     return eng::Size(static_cast<float>(width), static_cast<float>(height));
 }
 
-// The field an option with a text value fills, or null.
-std::string ViewerOptions::*textOption(const std::string& arg) {
-    static const std::pair<const char*, std::string ViewerOptions::*> kOptions[] = {
-        {"--assets", &ViewerOptions::assetDir},
-        {"--play", &ViewerOptions::timeline},
-        {"--screenshot", &ViewerOptions::screenshot},
-        {"--script", &ViewerOptions::script},
+// Takes an option's value as it is into `field`.
+CommandLine::Take text(std::string& field) {
+    return [&field](const std::string& value) {
+        field = value;
+        return std::string();
     };
-    for (const auto& [name, field] : kOptions) {
-        if (arg == name) {
-            return field;
-        }
+}
+
+// Every option of slot-view, once: its help line and where its value goes.
+void declare(CommandLine& line, ViewerOptions& options, std::vector<std::string>& layouts) {
+    line.option("--assets", "DIR",
+                "the asset folder; every folder under it is searched (default: this build's)",
+                text(options.assetDir));
+    line.option("--window", "WxH", "window size in pixels (default 1136x640)",
+                [&options](const std::string& value) -> std::string {
+                    const std::optional<eng::Size> size = windowOf(value);
+                    if (!size) {
+                        return "--window wants WIDTHxHEIGHT in pixels, got '" + value + "'";
+                    }
+                    options.window = *size;
+                    return "";
+                });
+    line.option("--play", "NAME", "play the timeline NAME", text(options.timeline));
+    line.flag("--list", "print the layout's members, handlers and timelines, and exit", options.list);
+    line.option("--screenshot", "PATH", "draw without a window, write a PNG and exit",
+                text(options.screenshot));
+    line.option("--wait", "S", "seconds of game time before the screenshot (default 0)",
+                [&options](const std::string& value) -> std::string {
+                    const std::optional<double> seconds = secondsOf(value);
+                    if (!seconds) {
+                        return "--wait wants seconds, got '" + value + "'";
+                    }
+                    options.wait = *seconds;
+                    return "";
+                });
+    line.option("--script", "FILE", "run a scripted session", text(options.script));
+    line.flag("--headless", "no window (for --script)", options.headless);
+    line.words("LAYOUT", "the layout to show", layouts);
+}
+
+// What the options cannot do together, or "".
+std::string conflicts(const ViewerOptions& options, const std::vector<std::string>& layouts) {
+    if (layouts.empty()) {
+        return "which layout?";
     }
-    return nullptr;
+    if (layouts.size() > 1) {
+        return "one layout at a time (got '" + layouts[0] + "' and '" + layouts[1] + "')";
+    }
+    if (options.headless && options.screenshot.empty() && options.script.empty() && !options.list) {
+        return "--headless shows nothing: give it --script or --screenshot";
+    }
+    if (!options.screenshot.empty() && !options.script.empty()) {
+        return "--screenshot and --script do not go together (a script takes its own screenshots)";
+    }
+    return "";
 }
 
 } // namespace
 
-const char* ViewerOptions::usage() {
-    return "usage: slot-view [options] LAYOUT\n"
-           "Shows a layout: a base name such as SymbolSheetCircus, or a path to a .layout.json file.\n"
-           "  --assets DIR       the asset folder; every folder under it is searched (default: this "
-           "build's)\n"
-           "  --window WxH       window size in pixels (default 1136x640)\n"
-           "  --play NAME        play the timeline NAME\n"
-           "  --list             print the layout's members, handlers and timelines, and exit\n"
-           "  --screenshot PATH  draw without a window, write a PNG and exit\n"
-           "  --wait S           seconds of game time before the screenshot (default 0)\n"
-           "  --script FILE      run a scripted session\n"
-           "  --headless         no window (for --script)\n"
-           "  --help             this text\n";
+std::string ViewerOptions::usage() {
+    ViewerOptions unused;
+    std::vector<std::string> layouts;
+    CommandLine line(kProgram, kAbout);
+    declare(line, unused, layouts);
+    return line.help();
 }
 
 std::optional<ViewerOptions> ViewerOptions::parse(const std::vector<std::string>& args, std::string& error) {
     ViewerOptions options;
     options.assetDir = SLOT_BUILD_ASSET_DIR;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const auto value = [&]() -> const std::string* {
-            if (i + 1 >= args.size()) {
-                error = arg + " needs a value";
-                return nullptr;
-            }
-            return &args[++i];
-        };
-        if (arg == "--help" || arg == "-h") {
-            options.help = true;
-        } else if (arg == "--list") {
-            options.list = true;
-        } else if (arg == "--headless") {
-            options.headless = true;
-        } else if (std::string ViewerOptions::*field = textOption(arg)) {
-            const std::string* text = value();
-            if (!text) {
-                return std::nullopt;
-            }
-            options.*field = *text;
-        } else if (arg == "--window" || arg == "--wait") {
-            const std::string* text = value();
-            if (!text) {
-                return std::nullopt;
-            }
-            if (arg == "--window") {
-                const auto size = windowOf(*text);
-                if (!size) {
-                    error = "--window wants WIDTHxHEIGHT in pixels, got '" + *text + "'";
-                    return std::nullopt;
-                }
-                options.window = *size;
-            } else {
-                const auto seconds = secondsOf(*text);
-                if (!seconds) {
-                    error = "--wait wants seconds, got '" + *text + "'";
-                    return std::nullopt;
-                }
-                options.wait = *seconds;
-            }
-        } else if (arg.starts_with("-")) {
-            error = "unknown option " + arg;
-            return std::nullopt;
-        } else if (options.layout.empty()) {
-            options.layout = arg;
-        } else {
-            error = "one layout at a time (got '" + options.layout + "' and '" + arg + "')";
-            return std::nullopt;
-        }
-    }
-    if (options.layout.empty() && !options.help) {
-        error = "which layout?";
+    std::vector<std::string> layouts;
+    CommandLine line(kProgram, kAbout);
+    declare(line, options, layouts);
+    if (!line.parse(args, error)) {
         return std::nullopt;
     }
-    if (options.headless && options.screenshot.empty() && options.script.empty() && !options.list) {
-        error = "--headless shows nothing: give it --script or --screenshot";
+    options.help = line.helpAsked();
+    if (options.help) {
+        return options;
+    }
+    error = conflicts(options, layouts);
+    if (!error.empty()) {
         return std::nullopt;
     }
-    if (!options.screenshot.empty() && !options.script.empty()) {
-        error = "--screenshot and --script do not go together (a script takes its own screenshots)";
-        return std::nullopt;
-    }
+    options.layout = layouts.front();
     return options;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// ViewerOptions: slot-view's command line.
+// ViewerOptions: slot-view's command line (slot-view --help lists it), with the conventions of every
+// program here (apps/command-line/CommandLine.h).
 
 #include "engine/core/Geometry.h"
 
@@ -19,7 +20,7 @@ struct ViewerOptions {
     bool headless = false;
     bool help = false;
 
-    // Null with `error` set when the arguments are wrong.
+    // Null with `error` set to one line when the arguments are wrong. With --help nothing else is checked.
     static std::optional<ViewerOptions> parse(const std::vector<std::string>& args, std::string& error);
-    static const char* usage();
+    static std::string usage();
 };

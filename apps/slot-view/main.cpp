@@ -1,6 +1,7 @@
 // slot-view: opens a layout file in a window, or draws it without one (--screenshot), plays its
 // timelines by name and lists what it offers the code (--list). See docs/slot-view.md.
 
+#include "apps/command-line/CommandLine.h"
 #include "apps/slot-view/LayoutListing.h"
 #include "apps/slot-view/ViewerApp.h"
 #include "apps/slot-view/ViewerOptions.h"
@@ -72,11 +73,11 @@ int main(int argc, char** argv) {
     std::string error;
     const auto options = ViewerOptions::parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
-        std::fprintf(stderr, "slot-view: %s\n%s", error.c_str(), ViewerOptions::usage());
+        std::fputs(CommandLine::errorReport("slot-view", error).c_str(), stderr);
         return 2;
     }
     if (options->help) {
-        std::fputs(ViewerOptions::usage(), stdout);
+        std::fputs(ViewerOptions::usage().c_str(), stdout);
         return 0;
     }
     if (options->list) {

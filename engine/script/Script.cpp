@@ -13,28 +13,35 @@ namespace {
 
 using Kind = ScriptCommand::Kind;
 
+// The word some commands take before their numbers.
+enum class Word { None, Text, Key };
+
 struct Grammar {
     std::string_view name;
     Kind kind;
     std::string_view arguments; // as the error message shows them
     int numbers;                // numeric arguments
     bool lastIsDuration;        // the last number is a time in seconds (never negative)
-    bool takesText;             // one word before the numbers
+    Word word;                  // one word before the numbers: a NAME or PATH, or a KEY
     bool optionalTag;           // tap-node's TAG
 };
 
 constexpr Grammar kGrammar[] = {
-    {"wait", Kind::Wait, "S", 1, true, false, false},
-    {"tap", Kind::Tap, "X Y", 2, false, false, false},
-    {"press", Kind::Press, "X Y", 2, false, false, false},
-    {"move", Kind::Move, "X Y", 2, false, false, false},
-    {"release", Kind::Release, "X Y", 2, false, false, false},
-    {"hold", Kind::Hold, "X Y S", 3, true, false, false},
-    {"drag", Kind::Drag, "X1 Y1 X2 Y2 S", 5, true, false, false},
-    {"tap-node", Kind::TapNode, "NAME [TAG]", 0, false, true, true},
-    {"screenshot", Kind::Screenshot, "PATH", 0, false, true, false},
-    {"state", Kind::State, "PATH", 0, false, true, false},
-    {"quit", Kind::Quit, "", 0, false, false, false},
+    {"wait", Kind::Wait, "S", 1, true, Word::None, false},
+    {"tap", Kind::Tap, "X Y", 2, false, Word::None, false},
+    {"press", Kind::Press, "X Y", 2, false, Word::None, false},
+    {"move", Kind::Move, "X Y", 2, false, Word::None, false},
+    {"release", Kind::Release, "X Y", 2, false, Word::None, false},
+    {"hold", Kind::Hold, "X Y S", 3, true, Word::None, false},
+    {"drag", Kind::Drag, "X1 Y1 X2 Y2 S", 5, true, Word::None, false},
+    {"tap-node", Kind::TapNode, "NAME [TAG]", 0, false, Word::Text, true},
+    {"key", Kind::Key, "KEY", 0, false, Word::Key, false},
+    {"key-down", Kind::KeyDown, "KEY", 0, false, Word::Key, false},
+    {"key-up", Kind::KeyUp, "KEY", 0, false, Word::Key, false},
+    {"hold-key", Kind::HoldKey, "KEY S", 1, true, Word::Key, false},
+    {"screenshot", Kind::Screenshot, "PATH", 0, false, Word::Text, false},
+    {"state", Kind::State, "PATH", 0, false, Word::Text, false},
+    {"quit", Kind::Quit, "", 0, false, Word::None, false},
 };
 
 std::vector<std::string_view> wordsOf(std::string_view line) {
@@ -87,7 +94,7 @@ std::optional<ScriptCommand> commandOf(const std::vector<std::string_view>& word
         return std::nullopt;
     }
     const size_t given = words.size() - 1;
-    const size_t wanted = static_cast<size_t>(grammar->numbers) + (grammar->takesText ? 1 : 0);
+    const size_t wanted = static_cast<size_t>(grammar->numbers) + (grammar->word == Word::None ? 0 : 1);
     if (given != wanted && !(grammar->optionalTag && given == wanted + 1)) {
         problem = std::string(grammar->name) + " takes " +
                   (grammar->arguments.empty() ? "no arguments" : std::string(grammar->arguments));
@@ -96,8 +103,16 @@ std::optional<ScriptCommand> commandOf(const std::vector<std::string_view>& word
     ScriptCommand command;
     command.kind = grammar->kind;
     size_t next = 1;
-    if (grammar->takesText) {
+    if (grammar->word != Word::None) {
         command.text = words[next++];
+    }
+    if (grammar->word == Word::Key) {
+        command.key = keyNamed(command.text);
+        if (!command.key) {
+            problem = std::string(grammar->name) + ": no key called '" + command.text +
+                      "' (the keys: " + keyNames() + ")";
+            return std::nullopt;
+        }
     }
     for (int i = 0; i < grammar->numbers; ++i, ++next) {
         const std::optional<double> value = numberOf(words[next]);

@@ -11,12 +11,17 @@
 //   tap-node NAME [TAG]        tap the centre of the first visible node called NAME (its name, its
 //                              bound member name or its class name), or of its first visible
 //                              descendant with the tag TAG
+//   key KEY                    press and release a key: space or escape
+//   key-down KEY / key-up KEY
+//   hold-key KEY S             press a key, keep it down S seconds, release it
 //   screenshot PATH            write the frame shown as PNG
 //   state PATH                 write the screen's state as JSON (see StateDump.h)
 //   quit                       end the program
 //
 // The whole script is checked before anything runs: an unknown command or a bad argument is refused
 // with its line, so a typo near the end does not waste a long session.
+
+#include "engine/touch/Key.h"
 
 #include <optional>
 #include <string>
@@ -26,13 +31,30 @@
 namespace eng {
 
 struct ScriptCommand {
-    enum class Kind { Wait, Tap, Press, Move, Release, Hold, Drag, TapNode, Screenshot, State, Quit };
+    enum class Kind {
+        Wait,
+        Tap,
+        Press,
+        Move,
+        Release,
+        Hold,
+        Drag,
+        TapNode,
+        Key,
+        KeyDown,
+        KeyUp,
+        HoldKey,
+        Screenshot,
+        State,
+        Quit
+    };
 
     Kind kind = Kind::Quit;
     int line = 0;
     std::vector<double> numbers; // the numeric arguments, in the order written
-    std::string text;            // NAME of tap-node, PATH of screenshot and state
+    std::string text;            // NAME of tap-node, PATH of screenshot and state, KEY as written
     std::optional<int> tag;      // TAG of tap-node
+    std::optional<Key> key;      // KEY of the key commands
 };
 
 class Script {

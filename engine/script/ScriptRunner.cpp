@@ -43,6 +43,11 @@ bool ScriptRunner::touch(TouchPhase phase, Vec2 point) {
     return frame();
 }
 
+bool ScriptRunner::keyFrame(Key key, bool down) {
+    Director::getInstance()->getEventDispatcher()->dispatchKey(key, down);
+    return frame();
+}
+
 std::optional<ScriptRunner::Outcome> ScriptRunner::execute(const ScriptCommand& command) {
     using Kind = ScriptCommand::Kind;
     const std::vector<double>& n = command.numbers;
@@ -82,6 +87,18 @@ std::optional<ScriptRunner::Outcome> ScriptRunner::execute(const ScriptCommand& 
     }
     case Kind::TapNode:
         return tapNode(command);
+    case Kind::Key:
+        running = keyFrame(*command.key, true) && keyFrame(*command.key, false);
+        break;
+    case Kind::KeyDown:
+        running = keyFrame(*command.key, true);
+        break;
+    case Kind::KeyUp:
+        running = keyFrame(*command.key, false);
+        break;
+    case Kind::HoldKey:
+        running = keyFrame(*command.key, true) && pass(n[0]) && keyFrame(*command.key, false);
+        break;
     case Kind::Screenshot:
         if (!hooks_.screenshot) {
             return fail(command, "this program cannot take screenshots");

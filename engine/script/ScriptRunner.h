@@ -9,7 +9,10 @@
 // Touches are those of one finger (kTouchId, apart from the mouse's and real fingers'). Each touch
 // phase is delivered in a frame of its own: `tap` is a press frame and a release frame, `hold` and
 // `drag` add the frames of their time in between (a drag moves the finger a step each frame along the
-// straight line). A command that cannot be done (no node to tap, a file that cannot be written) stops
+// straight line). Keys take the path the desktop driver's real keys take: each going down or coming up
+// is passed to the director's key handler (EventDispatcher::dispatchKey) before a frame of its own, so
+// `key space` is a down frame and an up frame, and `hold-key` adds the frames of its time in between.
+// A command that cannot be done (no node to tap, a file that cannot be written) stops
 // the script with a log line naming the script's line.
 
 #include "engine/core/Geometry.h"
@@ -56,6 +59,7 @@ private:
     bool pass(double seconds, const std::function<void(double fraction)>& beforeFrame = {});
     bool touch(TouchPhase phase, Vec2 point);
     bool tap(Vec2 point) { return touch(TouchPhase::Began, point) && touch(TouchPhase::Ended, point); }
+    bool keyFrame(Key key, bool down);
     std::optional<Outcome> execute(const ScriptCommand& command);
     std::optional<Outcome> tapNode(const ScriptCommand& command);
     Outcome fail(const ScriptCommand& command, const std::string& what);

@@ -125,6 +125,13 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int id, Vec2 location) {
     }
 }
 
+void EventDispatcher::dispatchKey(Key key, bool down) {
+    if (keyHandler_) {
+        auto call = keyHandler_; // the handler may replace itself while it runs
+        call(key, down);
+    }
+}
+
 std::vector<RefPtr<EventListener>> EventDispatcher::listenersInOrder() const {
     std::unordered_map<const Node*, size_t> order;
     if (Scene* scene = Director::getInstance()->getRunningScene()) {

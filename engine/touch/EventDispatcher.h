@@ -7,12 +7,18 @@
 // and the end of a touch already claimed reaches its listener as a cancel, so nothing is left
 // half-pressed. Adding or removing listeners, or nodes, from a handler is safe: a removed listener is
 // not called again, and a listener's node is retained while its handler runs.
+//
+// Keys are not the scene graph's: the driver (or a script) passes each key going down and coming up
+// once, never the system's repeats of a held key, to the one key handler the program installs, which
+// decides what a key does (usually by queueing a touch on a button). reset() keeps the handler.
 
 #include "engine/core/Geometry.h"
 #include "engine/core/RefPtr.h"
 #include "engine/touch/EventListener.h"
+#include "engine/touch/Key.h"
 #include "engine/touch/Touch.h"
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -46,6 +52,11 @@ public:
     // Touches down now.
     size_t getActiveTouchCount() const { return active_.size(); }
 
+    using KeyHandler = std::function<void(Key key, bool down)>;
+    void setKeyHandler(KeyHandler handler) { keyHandler_ = std::move(handler); }
+    // Passes one key going down or up to the handler, now.
+    void dispatchKey(Key key, bool down);
+
     void reset();
 
 private:
@@ -61,6 +72,7 @@ private:
     std::vector<RefPtr<EventListener>> listeners_;
     std::vector<Queued> queue_;
     std::map<int, RefPtr<Touch>> active_;
+    KeyHandler keyHandler_;
     bool enabled_ = true;
     int dispatching_ = 0;
 };

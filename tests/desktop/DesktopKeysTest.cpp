@@ -4,6 +4,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TransitionFade.h"
+#include "engine/script/ScriptRunner.h"
 #include "engine/touch/EventDispatcher.h"
 #include "tests/Game/MachineTest.h"
 
@@ -15,9 +16,25 @@ namespace {
 // The keys on a real machine screen (the machine tests' ground, with its stand-in layouts).
 class DesktopKeysTest : public MachineTest {
 protected:
-    void key(SDL_Keycode code, bool down, bool repeat = false) {
-        keys.handleKey(code, down, repeat);
+    // A key as the window's driver passes it on: to the director's key handler, then a frame.
+    void key(eng::Key code, bool down) {
+        eng::Director::getInstance()->getEventDispatcher()->dispatchKey(code, down);
         step();
+    }
+
+    // Plays a script on the screen as `slot --script` does, its frames the test's.
+    eng::ScriptRunner::Outcome play(const std::string& text) {
+        const std::optional<eng::Script> script = eng::Script::parse(text, "keys.slot");
+        if (!script) {
+            return eng::ScriptRunner::Outcome::Failed;
+        }
+        eng::ScriptRunner runner(*script,
+                                 [this]() -> std::optional<double> {
+                                     step();
+                                     return eng::Director::getInstance()->getAnimationInterval();
+                                 },
+                                 {});
+        return runner.run();
     }
 
     DesktopKeys keys;
@@ -26,11 +43,11 @@ protected:
 TEST_F(DesktopKeysTest, SpaceIsAFingerOnTheSpinButton) {
     openMachine();
     const std::int64_t coins = record().getCoins();
-    key(SDLK_SPACE, true);
+    key(eng::Key::Space, true);
     for (int i = 0; i < 5; ++i) {
-        key(SDLK_SPACE, true, true); // the system repeating a held key changes nothing
+        key(eng::Key::Space, true); // a second key-down while the key is held presses nothing more
     }
-    key(SDLK_SPACE, false);
+    key(eng::Key::Space, false);
     EXPECT_EQ(spy.count(notify::kTouchSpinBtn), 1);
     EXPECT_LT(record().getCoins(), coins) << "the spin took its bet";
     EXPECT_EQ(record().autoSpinState, 0);
@@ -40,17 +57,41 @@ TEST_F(DesktopKeysTest, SpaceIsAFingerOnTheSpinButton) {
 
 TEST_F(DesktopKeysTest, HoldingSpaceForASecondStartsAutoSpin) {
     openMachine();
-    key(SDLK_SPACE, true);
+    key(eng::Key::Space, true);
     advance(1.1);
-    key(SDLK_SPACE, false);
+    key(eng::Key::Space, false);
     EXPECT_EQ(record().autoSpinState, 1);
     EXPECT_GE(spy.count(notify::kAutoSpinStar), 1);
 }
 
 TEST_F(DesktopKeysTest, EscapeGoesBackToTheLobby) {
     openMachine();
-    key(SDLK_ESCAPE, true);
-    key(SDLK_ESCAPE, false);
+    key(eng::Key::Escape, true);
+    key(eng::Key::Escape, false);
+    auto* fade = dynamic_cast<eng::TransitionScene*>(eng::Director::getInstance()->getRunningScene());
+    ASSERT_NE(fade, nullptr) << "the loading screen fades in";
+    auto* loading = dynamic_cast<LoadingLayer*>(fade->getInScene()->getChildren().front());
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(loading->getTarget(), LoadingLayer::kLobby);
+    EXPECT_TRUE(record().leavingMachine);
+}
+
+TEST_F(DesktopKeysTest, AScriptsKeysSpinStartAutoSpinAndLeaveTheMachine) {
+    using Outcome = eng::ScriptRunner::Outcome;
+    openMachine();
+    const std::int64_t coins = record().coins;
+    ASSERT_EQ(play("key space\n"), Outcome::Finished);
+    EXPECT_EQ(spy.count(notify::kTouchSpinBtn), 1);
+    EXPECT_LT(record().coins, coins) << "the spin took its bet";
+    ASSERT_EQ(play("wait 3\n"), Outcome::Finished);
+    EXPECT_EQ(record().reelMotionState, DataCenter::kReelsStopped);
+    EXPECT_EQ(record().autoSpinState, 0) << "a tap of the key is no hold";
+
+    ASSERT_EQ(play("hold-key space 1.2\n"), Outcome::Finished);
+    EXPECT_EQ(record().autoSpinState, 1);
+    EXPECT_GE(spy.count(notify::kAutoSpinStar), 1);
+
+    ASSERT_EQ(play("key escape\n"), Outcome::Finished);
     auto* fade = dynamic_cast<eng::TransitionScene*>(eng::Director::getInstance()->getRunningScene());
     ASSERT_NE(fade, nullptr) << "the loading screen fades in";
     auto* loading = dynamic_cast<LoadingLayer*>(fade->getInScene()->getChildren().front());
@@ -61,9 +102,9 @@ TEST_F(DesktopKeysTest, EscapeGoesBackToTheLobby) {
 
 TEST_F(DesktopKeysTest, TheKeysDoNothingAwayFromAMachine) {
     harness.runScene();
-    key(SDLK_SPACE, true);
-    key(SDLK_ESCAPE, true);
-    key(SDLK_SPACE, false);
+    key(eng::Key::Space, true);
+    key(eng::Key::Escape, true);
+    key(eng::Key::Space, false);
     EXPECT_TRUE(spy.posts().empty());
     EXPECT_EQ(eng::Director::getInstance()->getEventDispatcher()->getActiveTouchCount(), 0u);
 }

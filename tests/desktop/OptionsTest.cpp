@@ -50,11 +50,49 @@ TEST(OptionParserTest, BadInputIsRefusedWithAReason) {
         {{"--ca-bundle", "/no/such/ca.pem"}, "--ca-bundle: cannot read '/no/such/ca.pem'"},
         {{"--headless"}, "--headless needs --script FILE"},
         {{"--data-dir", ""}, "--data-dir needs a value"},
+        {{"--window="}, "--window needs a value"},
+        {{"--window", "--headless", "--script", "s.slot"}, "--window needs a value"},
+        {{"--speed=3"}, "unknown option '--speed'"},
+        {{"-x"}, "unknown option '-x'"},
+        {{"1280x720"}, "unexpected argument '1280x720'"},
+        {{"--headless=no", "--script", "s.slot"}, "--headless takes no value"},
+        {{"--seed=-1"}, "--seed takes a whole number"},
     };
     for (const auto& c : cases) {
         std::string error;
         EXPECT_FALSE(parse(c.args, &error)) << c.args.front();
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << "one line: " << error;
+    }
+}
+
+TEST(OptionParserTest, AValueMayFollowAnEqualsSignAndTheLastOfARepeatedOptionCounts) {
+    std::string error;
+    const std::optional<Options> options =
+        parse({"--data-dir=/tmp/p2", "--window=1920x1080", "--content-url=file:///srv/packs", "--seed=7",
+               "--script=a=b.slot", "--seed", "8", "--headless"},
+              &error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->dataDir, "/tmp/p2");
+    EXPECT_EQ(options->window, eng::Size(1920, 1080));
+    EXPECT_EQ(options->contentUrl, "file:///srv/packs/");
+    EXPECT_EQ(options->script, "a=b.slot") << "the first '=' ends the name";
+    EXPECT_EQ(options->seed, 8u);
+    EXPECT_TRUE(options->headless);
+}
+
+TEST(OptionParserTest, HelpIsAnsweredWhateverElseIsWrongAndListsEveryOptionAndTheKeys) {
+    std::string error;
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, {"-h"}, {"--window", "big", "--help"}, {"--speed", "-h"}}) {
+        const std::optional<Options> options = parse(args, &error);
+        ASSERT_TRUE(options) << error;
+        EXPECT_TRUE(options->help);
+    }
+    const std::string help = OptionParser::usage();
+    for (const char* entry : {"--data-dir DIR", "--window WxH", "--content-url URL", "--ca-bundle FILE",
+                              "--headless", "--seed N", "--script FILE", "--help", "Space", "Escape"}) {
+        EXPECT_NE(help.find(entry), std::string::npos) << entry << " in\n" << help;
     }
 }
 

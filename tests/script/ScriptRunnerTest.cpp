@@ -1,6 +1,7 @@
 // The runner driving a real screen headless: touches land where the script says, in frames of their
-// own; waits are exact game time; tap-node finds what a player sees; state and screenshots are written;
-// a command that cannot be done stops the script with its line.
+// own; keys reach the program's key handler as the window's keys do; waits are exact game time; tap-node
+// finds what a player sees; state and screenshots are written; a command that cannot be done stops the script
+// with its line.
 
 #include "engine/script/ScriptRunner.h"
 #include "engine/backends/sdl2/Screenshot.h"
@@ -136,6 +137,34 @@ TEST_F(ScriptRunnerTest, WaitHoldAndDragTakeTheirGameTime) {
     for (size_t i = 1; i < pad->seen.size(); ++i) {
         EXPECT_GE(pad->seen[i].location.x, pad->seen[i - 1].location.x) << "the finger only moves on";
     }
+}
+
+TEST_F(ScriptRunnerTest, KeysReachTheKeyHandlerEachBeforeAFrameOfItsOwnAndHoldKeyTakesItsTime) {
+    struct Pressed {
+        Key key;
+        bool down;
+        std::uint64_t frame;
+    };
+    std::vector<Pressed> seen;
+    EventDispatcher& input = *Director::getInstance()->getEventDispatcher();
+    input.setKeyHandler([&seen](Key key, bool down) {
+        seen.push_back({key, down, Director::getInstance()->getTotalFrames()});
+    });
+    const std::uint64_t start = Director::getInstance()->getTotalFrames();
+    ASSERT_EQ(run("key space\nkey-down escape\nkey-up escape\nhold-key space 1\n"), Outcome::Finished);
+    input.setKeyHandler(nullptr);
+
+    const Pressed wanted[] = {
+        {Key::Space, true, start},       {Key::Space, false, start + 1}, {Key::Escape, true, start + 2},
+        {Key::Escape, false, start + 3}, {Key::Space, true, start + 4},  {Key::Space, false, start + 4 + 61},
+    };
+    ASSERT_EQ(seen.size(), std::size(wanted));
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].key, wanted[i].key) << i;
+        EXPECT_EQ(seen[i].down, wanted[i].down) << i;
+        EXPECT_EQ(seen[i].frame, wanted[i].frame) << i << ": the down frame and a second of frames";
+    }
+    EXPECT_EQ(Director::getInstance()->getTotalFrames(), start + 4 + 62) << "the release has its frame too";
 }
 
 TEST_F(ScriptRunnerTest, TapNodeFindsTheFirstShownNodeByNameOrClassAndTag) {

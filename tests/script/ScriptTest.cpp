@@ -49,6 +49,22 @@ TEST(ScriptTest, ReadsEveryCommandWithItsArgumentsAndLine) {
     EXPECT_TRUE(log.lines().empty());
 }
 
+TEST(ScriptTest, ReadsTheKeyCommandsWithTheKeysTheyName) {
+    const auto script =
+        Script::parse("key space\nkey-down escape\nkey-up escape\nhold-key space 1.2\n", "k.txt");
+    ASSERT_TRUE(script);
+    const auto& c = script->getCommands();
+    ASSERT_EQ(c.size(), 4u);
+    const Kind kinds[] = {Kind::Key, Kind::KeyDown, Kind::KeyUp, Kind::HoldKey};
+    const Key keys[] = {Key::Space, Key::Escape, Key::Escape, Key::Space};
+    for (size_t i = 0; i < c.size(); ++i) {
+        EXPECT_EQ(c[i].kind, kinds[i]) << i;
+        EXPECT_EQ(c[i].key, keys[i]) << i;
+        EXPECT_EQ(c[i].line, static_cast<int>(i) + 1);
+    }
+    EXPECT_EQ(c[3].numbers, std::vector<double>{1.2});
+}
+
 TEST(ScriptTest, RefusesABadLineNamingItsNumber) {
     struct Case {
         const char* text;
@@ -66,6 +82,14 @@ TEST(ScriptTest, RefusesABadLineNamingItsNumber) {
         {"screenshot\n", "s.txt:1: screenshot takes PATH"},
         {"quit now\n", "s.txt:1: quit takes no arguments"},
         {"tap 1e999 2\n", "s.txt:1: tap: '1e999' is not a number"},
+        {"key\n", "s.txt:1: key takes KEY"},
+        {"key space escape\n", "s.txt:1: key takes KEY"},
+        {"wait 1\nkey spcae\n", "s.txt:2: key: no key called 'spcae' (the keys: space, escape)"},
+        {"key-down Space\n", "s.txt:1: key-down: no key called 'Space' (the keys: space, escape)"},
+        {"key-up 32\n", "s.txt:1: key-up: no key called '32' (the keys: space, escape)"},
+        {"hold-key space\n", "s.txt:1: hold-key takes KEY S"},
+        {"hold-key space -1\n", "s.txt:1: hold-key: a time cannot be negative"},
+        {"hold-key enter 1\n", "s.txt:1: hold-key: no key called 'enter' (the keys: space, escape)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

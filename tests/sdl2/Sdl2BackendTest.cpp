@@ -1,5 +1,6 @@
 // The desktop driver on SDL's dummy video driver (a window in memory: no display needed): window size
-// and title, mouse to touches in design points, resizes, minimise and restore, closing, sound.
+// and title, mouse to touches in design points, keys to the key handler, resizes, minimise and restore,
+// closing, sound.
 
 #include "engine/backends/sdl2/Sdl2Backend.h"
 #include "engine/backends/sdl2/MixerAudioPlayer.h"
@@ -61,6 +62,14 @@ void pushMouse(Uint32 type, int x, int y) {
     SDL_PushEvent(&event);
 }
 
+void pushKey(Uint32 type, SDL_Keycode key, bool repeat = false) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.keysym.sym = key;
+    event.key.repeat = repeat ? 1 : 0;
+    SDL_PushEvent(&event);
+}
+
 class Sdl2BackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -103,6 +112,24 @@ TEST_F(Sdl2BackendTest, TheMouseBecomesTouchesInDesignPoints) {
     Director::getInstance()->mainLoop(backend_.nextFrameDelta());
     ASSERT_EQ(began.size(), 1u);
     EXPECT_EQ(began[0], Vec2(200, 600));
+}
+
+TEST_F(Sdl2BackendTest, SpaceAndEscapeReachTheKeyHandlerOnceEachWayWithoutTheSystemsRepeats) {
+    std::vector<std::pair<Key, bool>> seen;
+    EventDispatcher& input = *Director::getInstance()->getEventDispatcher();
+    input.setKeyHandler([&seen](Key key, bool down) { seen.emplace_back(key, down); });
+    pushKey(SDL_KEYDOWN, SDLK_SPACE);
+    pushKey(SDL_KEYDOWN, SDLK_SPACE, true); // held: the system repeats it
+    pushKey(SDL_KEYDOWN, SDLK_SPACE, true);
+    pushKey(SDL_KEYDOWN, SDLK_a); // a key the game does not use
+    pushKey(SDL_KEYUP, SDLK_a);
+    pushKey(SDL_KEYUP, SDLK_SPACE);
+    pushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+    pushKey(SDL_KEYUP, SDLK_ESCAPE);
+    ASSERT_TRUE(backend_.pumpEvents(app_));
+    input.setKeyHandler(nullptr);
+    EXPECT_EQ(seen, (std::vector<std::pair<Key, bool>>{
+                        {Key::Space, true}, {Key::Space, false}, {Key::Escape, true}, {Key::Escape, false}}));
 }
 
 TEST_F(Sdl2BackendTest, AResizeReappliesTheFixedHeightPolicy) {

@@ -50,7 +50,7 @@ TEST(ViewerOptionsTest, RefusesWhatItCannotDo) {
         {{"--window", "0x0", "A"}, "--window wants WIDTHxHEIGHT in pixels, got '0x0'"},
         {{"--wait", "-1", "A"}, "--wait wants seconds, got '-1'"},
         {{"A", "--play"}, "--play needs a value"},
-        {{"--zoom", "A"}, "unknown option --zoom"},
+        {{"--zoom", "A"}, "unknown option '--zoom'"},
         {{"--headless", "A"}, "--headless shows nothing: give it --script or --screenshot"},
         {{"--script", "s.txt", "--screenshot", "x.png", "A"},
          "--screenshot and --script do not go together (a script takes its own screenshots)"},

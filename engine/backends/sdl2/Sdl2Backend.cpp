@@ -9,8 +9,32 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace eng {
+namespace {
+
+// The engine's key for an SDL key, or nothing for keys the engine does not pass on.
+std::optional<Key> keyOf(SDL_Keycode code) {
+    switch (code) {
+    case SDLK_SPACE:
+        return Key::Space;
+    case SDLK_ESCAPE:
+        return Key::Escape;
+    default:
+        return std::nullopt;
+    }
+}
+
+// A key going down or coming up reaches the program once; the system's repeats of a held key do not.
+void passKey(const SDL_KeyboardEvent& event) {
+    const std::optional<Key> key = keyOf(event.keysym.sym);
+    if (key && event.repeat == 0) {
+        Director::getInstance()->getEventDispatcher()->dispatchKey(*key, event.type == SDL_KEYDOWN);
+    }
+}
+
+} // namespace
 
 Sdl2Backend::Sdl2Backend()
     : touches_([](TouchPhase phase, int id, Vec2 pixel) {
@@ -84,6 +108,8 @@ bool Sdl2Backend::pumpEvents(Application& app) {
         }
         if (event.type == SDL_WINDOWEVENT) {
             handleWindowEvent(event.window, app);
+        } else if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
+            passKey(event.key);
         } else if (!minimised_) {
             touches_.handle(event, windowPixels());
         }

@@ -2,6 +2,7 @@
 // Sdl2Backend: the engine's desktop driver. A resizable SDL2 window titled as the game asks, drawn by
 // SdlRenderer; the left mouse button (and touch-screen fingers) as touches; real time; sound through
 // SDL_mixer (silent, with the recording player, when there is no sound device); SDL's message box.
+// Space and Escape go to the director's key handler as they go down and come up (EventDispatcher.h).
 //
 // Window events: a resize gives the director its new frame size, which re-applies the design
 // resolution policy; minimising calls the application's background hook (after cancelling touches
