@@ -136,10 +136,13 @@ class PackHandler(http.server.BaseHTTPRequestHandler):
 
     def serve_slow(self, body, size):
         step = max(1, self.slow_rate // 10)
-        while chunk := body.read(step):
-            self.wfile.write(chunk)
-            self.wfile.flush()
-            time.sleep(0.1)
+        try:
+            while chunk := body.read(step):
+                self.wfile.write(chunk)
+                self.wfile.flush()
+                time.sleep(0.1)
+        except (OSError, ssl.SSLError):
+            self.close_connection = True  # the client gave up (a limit of its own)
 
     def serve_unsized(self, body, size):
         self.serve_slow(body, size)
