@@ -97,10 +97,9 @@ bool DownloadResourceClass::download(int theme) {
 
 void DownloadResourceClass::workThread(std::shared_ptr<Shared> shared, TransferRequest request,
                                        PackInstall install) {
-    const TransferResult transfer =
-        transferToFile(request, [&shared](std::int64_t total, std::int64_t now) {
-            return progressValueCallback(*shared, total, now);
-        });
+    const TransferResult transfer = transferToFile(request, [&shared](std::int64_t total, std::int64_t now) {
+        return progressValueCallback(*shared, total, now);
+    });
     std::string failure;
     bool installed = false;
     if (transfer.cancelled)

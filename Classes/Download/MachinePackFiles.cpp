@@ -4,12 +4,9 @@
 
 std::vector<std::string> machinePackFiles(const std::string& theme) {
     std::vector<std::string> files = {
-        "GameScreen" + theme + ".layout.json",
-        "GameScreen" + theme + "Bg.layout.json",
-        "machine_" + theme + ".plist",
-        "machine_" + theme + ".png",
-        "symbols_" + theme + ".plist",
-        "symbols_" + theme + ".png",
+        "GameScreen" + theme + ".layout.json", "GameScreen" + theme + "Bg.layout.json",
+        "machine_" + theme + ".plist",         "machine_" + theme + ".png",
+        "symbols_" + theme + ".plist",         "symbols_" + theme + ".png",
     };
     // Every downloadable machine plays the base machine.
     const SymbolList& symbols = SymbolList::base();

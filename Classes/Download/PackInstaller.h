@@ -26,4 +26,3 @@ struct PackInstall {
 // True when the machine is in place; otherwise false with the reason in
 // `failure` and the earlier W + "Level_T" (if any) as it was.
 bool installPack(const PackInstall& install, std::string& failure);
-

@@ -95,7 +95,8 @@ TransferResult perform(Transfer& transfer, const TransferRequest& request) {
     if (transfer.refusedStatus != 0)
         return failure("the server answered " + std::to_string(transfer.refusedStatus), status);
     if (transfer.tooBig || code == CURLE_FILESIZE_EXCEEDED)
-        return failure("the pack is larger than " + std::to_string(request.limits.maxBytes) + " bytes", status);
+        return failure("the pack is larger than " + std::to_string(request.limits.maxBytes) + " bytes",
+                       status);
     if (transfer.writeError != 0)
         return failure("cannot write " + request.filePath + ": " + std::strerror(transfer.writeError),
                        status);

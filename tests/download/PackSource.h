@@ -78,7 +78,6 @@ protected:
         return writePack(served + "/Level_" + theme + ".zip", entries);
     }
 
-
     ScratchFolder scratch;
     std::string certificates = scratch / "certs";
     std::string served = scratch / "served";

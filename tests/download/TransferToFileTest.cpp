@@ -128,7 +128,8 @@ TEST_F(TransferToFileTest, LimitsStopATransferAndDeleteWhatArrived) {
         {"announced size over the limit", "Level_Circus.zip", limits(1000, 0, 0, 30), "larger than 1000"},
         {"unannounced size over the limit", "unsized/Level_Circus.zip", limits(1000, 0, 0, 30),
          "larger than 1000"},
-        {"trickle under the speed floor", "slow/Level_Circus.zip", limits(1 << 20, 100000, 1, 30), "too slow"},
+        {"trickle under the speed floor", "slow/Level_Circus.zip", limits(1 << 20, 100000, 1, 30),
+         "too slow"},
         {"past the deadline", "slow/Level_Circus.zip", limits(1 << 20, 0, 0, 1), "timed out"},
     };
     PackServer::Options options = serverOptions();

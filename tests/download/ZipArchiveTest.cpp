@@ -140,7 +140,10 @@ TEST_F(ZipArchiveTest, PackOverItsLimitsStopsTheWalk) {
     const Case cases[] = {
         {"more entries than allowed", fewEntries, 4, {}},
         {"an entry far beyond the ratio", PackLimits{}, 2, {"Level_Circus", "Level_Circus/a.png"}},
-        {"more bytes than allowed", fewBytes, 1, {"Level_Circus", "Level_Circus/a.png", "Level_Circus/zeros.bin"}},
+        {"more bytes than allowed",
+         fewBytes,
+         1,
+         {"Level_Circus", "Level_Circus/a.png", "Level_Circus/zeros.bin"}},
     };
     ASSERT_TRUE(writePack(zip, entries));
     for (const Case& c : cases) {

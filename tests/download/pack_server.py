@@ -103,7 +103,10 @@ class PackHandler(http.server.BaseHTTPRequestHandler):
                 self.send_header("Content-Length", str(size))
             self.end_headers()
             self.wfile.flush()
-            getattr(self, "serve_" + mode)(body, size)
+            try:
+                getattr(self, "serve_" + mode)(body, size)
+            except (OSError, ssl.SSLError):
+                self.close_connection = True  # the client hung up (one of its limits)
 
     def send_page(self, status, page):
         self.send_response(status)
@@ -136,13 +139,10 @@ class PackHandler(http.server.BaseHTTPRequestHandler):
 
     def serve_slow(self, body, size):
         step = max(1, self.slow_rate // 10)
-        try:
-            while chunk := body.read(step):
-                self.wfile.write(chunk)
-                self.wfile.flush()
-                time.sleep(0.1)
-        except (OSError, ssl.SSLError):
-            self.close_connection = True  # the client gave up (a limit of its own)
+        while chunk := body.read(step):
+            self.wfile.write(chunk)
+            self.wfile.flush()
+            time.sleep(0.1)
 
     def serve_unsized(self, body, size):
         self.serve_slow(body, size)
