@@ -3,9 +3,9 @@
 #include "Classes/Data/DataCenter.h"
 #include "Classes/Data/NotificationNames.h"
 #include "Classes/Download/DownloadSettings.h"
+#include "Classes/Download/MachinePackFiles.h"
+#include "Classes/Download/PackInstaller.h"
 #include "Classes/Download/TransferToFile.h"
-#include "Classes/Download/ZipArchive.h"
-#include "Classes/Download/ZipArchiveListener.h"
 #include "Classes/Rules/Cfg.h"
 #include "engine/core/BackgroundWork.h"
 #include "engine/core/Director.h"
@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <mutex>
-#include <sys/stat.h>
 #include <system_error>
 #include <thread>
 
@@ -34,23 +33,6 @@ constexpr char kFailureText[] = "Download Failed. Please try again.";
 // Shared by every download, never destroyed: a detached worker may still
 // take it while the program ends.
 std::mutex g_mutex;
-
-bool isFolder(const char* path) {
-    struct stat st {};
-    return ::stat(path, &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-// Keeps the first error an archive reports, for the log line of a failure.
-class FirstError : public ZipArchiveListener {
-public:
-    void ErrorMessage(const char* text) override {
-        if (first.empty())
-            first = text;
-    }
-    void OverWriteNotice(const char*) override {}
-
-    std::string first;
-};
 
 eng::Scheduler& scheduler() {
     return *eng::Director::getInstance()->getScheduler();
@@ -101,8 +83,10 @@ bool DownloadResourceClass::download(int theme) {
                          eng::kRepeatForever, kFirstPollDelay, false);
     m_polling = true;
     eng::backgroundWork::begin(); // headless, game time now waits for the worker
+    TransferRequest request{m_url, m_zipPath, settings.caBundle, settings.transfer};
+    PackInstall install{m_zipPath, m_targetFolder, name, settings.pack, machinePackFiles(name)};
     try {
-        std::thread(workThread, m_shared, m_url, settings.caBundle, m_zipPath, m_targetFolder).detach();
+        std::thread(workThread, m_shared, std::move(request), std::move(install)).detach();
     } catch (const std::system_error& error) {
         std::lock_guard lock(g_mutex);
         m_shared->failure = std::string("cannot start the worker: ") + error.what();
@@ -111,12 +95,11 @@ bool DownloadResourceClass::download(int theme) {
     return true;
 }
 
-void DownloadResourceClass::workThread(std::shared_ptr<Shared> shared, std::string url, std::string caBundle,
-                                       std::string zipPath, std::string folder) {
-    const TransferResult transfer =
-        transferToFile({url, zipPath, caBundle}, [&shared](std::int64_t total, std::int64_t now) {
-            return progressValueCallback(*shared, total, now);
-        });
+void DownloadResourceClass::workThread(std::shared_ptr<Shared> shared, TransferRequest request,
+                                       PackInstall install) {
+    const TransferResult transfer = transferToFile(request, [&shared](std::int64_t total, std::int64_t now) {
+        return progressValueCallback(*shared, total, now);
+    });
     std::string failure;
     bool installed = false;
     if (transfer.cancelled)
@@ -124,11 +107,11 @@ void DownloadResourceClass::workThread(std::shared_ptr<Shared> shared, std::stri
     else if (!transfer.ok)
         failure = transfer.error;
     else
-        installed = downloadUncompressZip(zipPath.c_str(), folder.c_str(), failure);
+        installed = installPack(install, failure);
 
     std::lock_guard lock(g_mutex);
     if (!installed)
-        shared->failure = url + ": " + failure;
+        shared->failure = request.url + ": " + failure;
     shared->state = installed ? kInstalled : kFailed;
 }
 
@@ -144,29 +127,6 @@ bool DownloadResourceClass::progressValueCallback(Shared& shared, std::int64_t t
     shared.percent = percent;
     shared.received = now;
     return true;
-}
-
-bool DownloadResourceClass::downloadUncompressZip(const char* zipPath, const char* folder,
-                                                  std::string& failure) {
-    if (!isFolder(folder))
-        createFolder(folder);
-    FirstError errors;
-    ZipArchive archive;
-    archive.setListener(&errors);
-    if (!archive.UnzipOpenFile(zipPath)) {
-        failure = "the file is not a zip package";
-        return false;
-    }
-    const bool walked = archive.UnzipFileToOverWrite(folder, true);
-    const std::int64_t unwritten = archive.unwrittenEntryCount();
-    archive.UnzipCloseFile();
-    removeFile(zipPath);
-    if (walked && unwritten == 0)
-        return true;
-    failure = std::to_string(unwritten) + " entries of the package were not written";
-    if (!errors.first.empty())
-        failure += " (" + errors.first + ")";
-    return false;
 }
 
 void DownloadResourceClass::checkProgress(float) {

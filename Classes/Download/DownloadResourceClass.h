@@ -2,8 +2,10 @@
 // lobby tile to the machine being playable (or the "Warning" message box).
 //
 // download(theme) fetches "<content base>Level_<theme>.zip" into the writable
-// folder W on a detached worker thread and unpacks it into W, where the pack's
-// folder "Level_<theme>/" lands on that machine's search path. A poll on the
+// folder W on a detached worker thread and installs it (installPack): the
+// pack's folder "Level_<theme>/" lands on that machine's search path once it
+// holds everything the machine needs, and nothing else of W is written. The
+// fetch and the unpacking are bounded by the settings' limits. A poll on the
 // main thread (every 0.1 s, first after 0.5 s) watches the worker and does
 // everything the game sees: the player record, the download queue, the
 // notifications and the message box.
@@ -29,6 +31,9 @@
 #include <memory>
 #include <string>
 
+struct PackInstall;
+struct TransferRequest;
+
 class DownloadResourceClass : public eng::Ref {
 public:
     static DownloadResourceClass* create();
@@ -42,12 +47,6 @@ public:
     // Run by the poll when the worker has ended.
     void downloadSuccess();
     void downloadFailure();
-
-    // Unpacks the pack at `zipPath` into `folder` (ending with '/', made when
-    // missing) and deletes the pack once it has opened. True when it opened
-    // and every entry was written; otherwise false with the reason in
-    // `failure`.
-    static bool downloadUncompressZip(const char* zipPath, const char* folder, std::string& failure);
 
     // What the lobby reads every frame (under the shared mutex, like every
     // access to the percent).
@@ -70,8 +69,7 @@ private:
     // Worker side: records the byte counts of the transfer and answers
     // whether it may go on (false once the watchdog has cancelled it).
     static bool progressValueCallback(Shared& shared, std::int64_t total, std::int64_t now);
-    static void workThread(std::shared_ptr<Shared> shared, std::string url, std::string caBundle,
-                           std::string zipPath, std::string folder);
+    static void workThread(std::shared_ptr<Shared> shared, TransferRequest request, PackInstall install);
     // Under the mutex: the stall watchdog's share of one poll.
     void watchForStall(Shared& shared);
 

@@ -4,6 +4,9 @@
 // Main thread only.
 #pragma once
 
+#include "Classes/Download/PackLimits.h"
+#include "Classes/Download/TransferToFile.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +25,8 @@ struct DownloadSettings {
     // system's (a test server's own CA). Empty: the system's.
     std::string caBundle;
     int stallPollLimit = kDefaultStallPollLimit;
+    TransferLimits transfer; // size, speed floor and deadline of the fetch
+    PackLimits pack;         // what the fetched pack may unpack to
 };
 
 const DownloadSettings& getDownloadSettings();

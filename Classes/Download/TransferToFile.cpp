@@ -18,6 +18,9 @@ struct Transfer {
     const TransferProgress* progress = nullptr;
     long refusedStatus = 0; // the non-2xx answer whose body was refused
     int writeError = 0;     // errno of a failed write of the body
+    std::int64_t maxBytes = 0;
+    std::int64_t written = 0;
+    bool tooBig = false;
 };
 
 bool isSuccess(long status) {
@@ -33,6 +36,11 @@ size_t writeDataCallback(char* data, size_t size, size_t count, void* userData) 
         return CURL_WRITEFUNC_ERROR;
     }
     const size_t bytes = size * count;
+    transfer->written += static_cast<std::int64_t>(bytes);
+    if (transfer->written > transfer->maxBytes) { // a server that sent no size, or a wrong one
+        transfer->tooBig = true;
+        return CURL_WRITEFUNC_ERROR;
+    }
     if (std::fwrite(data, 1, bytes, transfer->file) != bytes) {
         transfer->writeError = errno != 0 ? errno : EIO;
         return CURL_WRITEFUNC_ERROR;
@@ -68,6 +76,11 @@ TransferResult perform(Transfer& transfer, const TransferRequest& request) {
         curl_easy_setopt(curl, CURLOPT_CAINFO, request.caBundle.c_str());
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L); // we run on a worker thread
+    const TransferLimits& limits = request.limits;
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, limits.lowSpeedBytesPerSecond);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, limits.lowSpeedSeconds);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, limits.deadlineSeconds);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeDataCallback);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
     if (*transfer.progress) {
@@ -81,6 +94,9 @@ TransferResult perform(Transfer& transfer, const TransferRequest& request) {
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     if (transfer.refusedStatus != 0)
         return failure("the server answered " + std::to_string(transfer.refusedStatus), status);
+    if (transfer.tooBig || code == CURLE_FILESIZE_EXCEEDED)
+        return failure("the pack is larger than " + std::to_string(request.limits.maxBytes) + " bytes",
+                       status);
     if (transfer.writeError != 0)
         return failure("cannot write " + request.filePath + ": " + std::strerror(transfer.writeError),
                        status);
@@ -99,10 +115,11 @@ TransferResult transferToFile(const TransferRequest& request, const TransferProg
     initialiseCurlOnce();
     Transfer transfer;
     transfer.progress = &progress;
+    transfer.maxBytes = request.limits.maxBytes;
     transfer.curl = curl_easy_init();
     if (transfer.curl == nullptr)
         return failure("cannot create a transfer");
-    transfer.file = std::fopen(request.filePath.c_str(), "ab");
+    transfer.file = std::fopen(request.filePath.c_str(), "wb");
     if (transfer.file == nullptr) {
         curl_easy_cleanup(transfer.curl);
         return failure("cannot open " + request.filePath + ": " + std::strerror(errno));
@@ -111,5 +128,7 @@ TransferResult transferToFile(const TransferRequest& request, const TransferProg
     curl_easy_cleanup(transfer.curl);
     if (std::fclose(transfer.file) != 0 && result.ok)
         result = failure("cannot write " + request.filePath + ": " + std::strerror(errno), result.httpStatus);
+    if (!result.ok)
+        std::remove(request.filePath.c_str());
     return result;
 }

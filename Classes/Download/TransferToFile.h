@@ -1,9 +1,10 @@
 // One fetch of a machine pack with libcurl, run on the download's worker
-// thread: the body of the URL is appended to a file.
+// thread: the body of the URL is written to a file, which a failed fetch
+// deletes again, so no partial pack is left for the next try.
 //
-// Appending is deliberate. A broken earlier fetch leaves its bytes in the
-// file; the new copy goes behind them and the zip reader, which finds the
-// archive from the end of the file, still unpacks it.
+// The limits stop a fetch that grows too big (announced or as it arrives),
+// that runs slower than a floor for a whole window, or that outlasts a
+// deadline.
 //
 // Only https:// (certificate and host name checked) and file:// (the pack
 // folder of a local build) are fetched; redirects are not followed. An HTTP
@@ -14,10 +15,19 @@
 #include <functional>
 #include <string>
 
+struct TransferLimits {
+    std::int64_t maxBytes = std::int64_t{64} << 20; // of the body
+    // Slower than this many bytes a second for lowSpeedSeconds fails.
+    long lowSpeedBytesPerSecond = 1024;
+    long lowSpeedSeconds = 30;
+    long deadlineSeconds = 600; // for the whole fetch, connecting included
+};
+
 struct TransferRequest {
     std::string url;
     std::string filePath;
     std::string caBundle; // PEM file of the CAs to trust; empty: the system's
+    TransferLimits limits;
 };
 
 struct TransferResult {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -39,9 +40,11 @@ bool leavesFolder(std::string_view name) {
     return false;
 }
 
-bool isFolder(const char* path) {
+// A folder that is not a symbolic link to one: a path through a link could
+// lead anywhere.
+bool isRealFolder(const char* path) {
     struct stat st {};
-    return ::stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+    return ::lstat(path, &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool exists(const char* path) {
@@ -82,6 +85,13 @@ bool ZipArchive::UnzipOpenFileWithPassword(const char* path, const char* passwor
 
 bool ZipArchive::UnzipFileToOverWrite(const char* folder, bool overwrite) {
     m_unwritten = 0;
+    m_unpackedBytes = 0;
+    m_seenPaths.clear();
+    if (m_entryCount > m_limits.maxEntries) {
+        OutputErrorMessage(("Too many entries: " + std::to_string(m_entryCount)).c_str());
+        m_unwritten = m_entryCount;
+        return false;
+    }
     if (unzGoToFirstFile(reader(m_handle)) != UNZ_OK)
         OutputErrorMessage("Failed");
     std::int64_t visited = 0;
@@ -102,17 +112,17 @@ bool ZipArchive::UnzipFileToOverWrite(const char* folder, bool overwrite) {
         std::string writtenFile;
         Entry entry = unpackCurrentEntry(folder, overwrite, name.data(), writtenFile);
         // A CRC mismatch shows only here, once the whole entry has been read.
-        if (unzCloseCurrentFile(reader(m_handle)) == UNZ_CRCERROR) {
+        if (unzCloseCurrentFile(reader(m_handle)) == UNZ_CRCERROR && entry != Entry::OverLimit) {
             OutputErrorMessage("Damaged entry (CRC mismatch)");
             if (!writtenFile.empty())
                 ::unlink(writtenFile.c_str());
             entry = Entry::NotWritten;
         }
-        if (entry == Entry::NotWritten)
+        if (entry != Entry::Written)
             ++m_unwritten;
-        if (unzGoToNextFile(reader(m_handle)) != UNZ_OK) {
+        if (entry == Entry::OverLimit || unzGoToNextFile(reader(m_handle)) != UNZ_OK) {
             m_unwritten += std::max<std::int64_t>(0, m_entryCount - visited);
-            return true;
+            return entry != Entry::OverLimit;
         }
     }
     OutputErrorMessage("Error occurs");
@@ -120,51 +130,95 @@ bool ZipArchive::UnzipFileToOverWrite(const char* folder, bool overwrite) {
     return false;
 }
 
+bool ZipArchive::refusedName(std::string_view name, const std::string& path) {
+    std::string why;
+    if (leavesFolder(name))
+        why = "Refused entry outside the folder: ";
+    else if (!name.starts_with(m_prefix))
+        why = "Refused entry outside " + m_prefix + ": ";
+    else if (path.size() > kMaxPathBytes)
+        why = "Path too long: ";
+    else if (!m_seenPaths.insert(std::filesystem::path(path).lexically_normal().string()).second)
+        why = "Refused second entry for the same path: ";
+    if (why.empty())
+        return false;
+    OutputErrorMessage((why + std::string(name)).c_str());
+    return true;
+}
+
 ZipArchive::Entry ZipArchive::unpackCurrentEntry(const char* folder, bool overwrite, const char* name,
                                                  std::string& writtenFile) {
     const std::string_view entry(name);
-    if (leavesFolder(entry)) {
-        OutputErrorMessage(("Refused entry outside the folder: " + std::string(entry)).c_str());
-        return Entry::NotWritten;
-    }
     const std::string path = std::string(folder) + name;
-    if (path.size() > kMaxPathBytes) {
-        OutputErrorMessage(("Path too long: " + path).c_str());
+    if (refusedName(entry, path))
+        return Entry::NotWritten;
+    if (!makeParents(folder, entry)) {
+        OutputErrorMessage(("Cannot make the folders of " + path).c_str());
         return Entry::NotWritten;
     }
     if (!entry.empty() && isSeparator(entry.back()))
-        return createFolder(path.c_str()) || isFolder(path.c_str()) ? Entry::Written : Entry::NotWritten;
+        return createFolder(path.c_str()) || isRealFolder(path.c_str()) ? Entry::Written : Entry::NotWritten;
+    unz_file_info64 info{};
+    unzGetCurrentFileInfo64(reader(m_handle), &info, nullptr, 0, nullptr, 0, nullptr, 0);
+    const std::int64_t allowance =
+        std::min(m_limits.entryAllowance(static_cast<std::int64_t>(info.compressed_size)),
+                 m_limits.maxUnpackedBytes - m_unpackedBytes);
+    if (info.uncompressed_size > static_cast<std::uint64_t>(std::max<std::int64_t>(0, allowance))) {
+        OutputErrorMessage(("Entry over the pack's limits: " + path).c_str());
+        return Entry::OverLimit;
+    }
     if (!overwrite && exists(path.c_str()))
         OverWrite(path.c_str());
-    const Entry copied = copyCurrentEntryTo(path.c_str());
+    const Entry copied = copyCurrentEntryTo(path.c_str(), allowance);
     if (copied == Entry::Written)
         writtenFile = path;
     return copied;
 }
 
-ZipArchive::Entry ZipArchive::copyCurrentEntryTo(const char* path) {
-    // A file whose folder is missing cannot be opened: skipped quietly.
+bool ZipArchive::makeParents(const char* folder, std::string_view name) {
+    std::string path(folder);
+    for (std::size_t slash = name.find('/'); slash != std::string_view::npos && slash + 1 < name.size();
+         slash = name.find('/', slash + 1)) {
+        path.assign(folder).append(name.substr(0, slash));
+        if (!isRealFolder(path.c_str()) && !createFolder(path.c_str()))
+            return false;
+    }
+    return true;
+}
+
+ZipArchive::Entry ZipArchive::copyCurrentEntryTo(const char* path, std::int64_t allowance) {
     std::FILE* out = std::fopen(path, "wb");
-    if (out == nullptr)
+    if (out == nullptr) {
+        OutputErrorMessage(("Cannot write " + std::string(path)).c_str());
         return Entry::NotWritten;
+    }
     char buffer[kChunkBytes];
-    bool sound = true;
+    Entry result = Entry::Written;
+    std::int64_t written = 0;
     int got = 0;
     while ((got = unzReadCurrentFile(reader(m_handle), buffer, kChunkBytes)) > 0) {
+        written += got;
+        if (written > allowance) { // the header understated the entry
+            OutputErrorMessage(("Entry over the pack's limits: " + std::string(path)).c_str());
+            result = Entry::OverLimit;
+            break;
+        }
         if (std::fwrite(buffer, 1, static_cast<std::size_t>(got), out) != static_cast<std::size_t>(got)) {
-            sound = false;
+            result = Entry::NotWritten;
             break;
         }
     }
     if (got < 0) {
         OutputErrorMessage("Failed to reading zip file");
-        sound = false;
+        result = Entry::NotWritten;
     }
-    if (std::fclose(out) != 0)
-        sound = false;
-    if (!sound) // half a file would pass for the real one
+    if (std::fclose(out) != 0 && result == Entry::Written)
+        result = Entry::NotWritten;
+    if (result != Entry::Written) // half a file would pass for the real one
         ::unlink(path);
-    return sound ? Entry::Written : Entry::NotWritten;
+    else
+        m_unpackedBytes += written;
+    return result;
 }
 
 bool ZipArchive::UnzipCloseFile() {

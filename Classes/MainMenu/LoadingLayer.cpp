@@ -7,11 +7,14 @@
 #include "Classes/Rules/Cfg.h"
 #include "Classes/Rules/Random.h"
 #include "engine/core/Director.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TexturePrefetch.h"
 #include "engine/core/TransitionFade.h"
+#include "engine/files/FileUtils.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/nodes/Label.h"
+#include "engine/platform/Services.h"
 
 #include <algorithm>
 
@@ -21,6 +24,8 @@ constexpr const char* kLayout = "Loading";
 constexpr const char* kTipFont = "font_vip_1.fnt";
 constexpr eng::Size kArtworkSize{1370, 768};
 constexpr float kTipScale = 0.4f;
+constexpr char kMachineFailureTitle[] = "Warning";
+constexpr char kMachineFailureText[] = "This machine could not be opened. Please download it again.";
 
 // What the lobby's build reads, daily-bonus pop-up included; the themes' tiles are added by name.
 constexpr const char* kLobbyImages[] = {
@@ -184,6 +189,23 @@ eng::Scene* LoadingLayer::createTargetScene() const {
         scene = LobbyPopups::createWheelScene();
     } else if (target_ == kMachine) {
         scene = GameScene::createScene();
+        if (!GameScene::Instance() || !GameScene::Instance()->getMachineLayer()) {
+            reportMachineThatCannotOpen();
+            scene = nullptr;
+        }
     }
     return scene ? scene : MainMenuScene::createScene();
+}
+
+void LoadingLayer::reportMachineThatCannotOpen() {
+    DataCenter& data = *DataCenter::shared();
+    const int theme = data.selectedThemeIndex;
+    const std::string folder =
+        eng::FileUtils::getInstance().getWritablePath() + "Level_" + data.getThemeName();
+    eng::logf(eng::LogLevel::Error, "loading", "the machine %s cannot build its screen",
+              data.getThemeName().c_str());
+    if (eng::FileUtils::getInstance().isDirectoryExist(folder)) {
+        data.setLevelDownload(theme, DataCenter::kNotDownloaded); // a downloaded copy: offer it again
+    }
+    eng::messageBox().show(kMachineFailureText, kMachineFailureTitle);
 }

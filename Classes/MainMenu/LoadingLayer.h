@@ -68,8 +68,10 @@ public:
     eng::Label* getTipLabel() const { return tipLabel_; }
 
 private:
-    // The target's screen; the lobby when the target's screen cannot be made.
+    // The target's screen; the lobby when the target's screen cannot be made. A machine that cannot
+    // build its screen says so in a message box, and a downloaded one is offered for download again.
     eng::Scene* createTargetScene() const;
+    static void reportMachineThatCannotOpen();
 
     int target_ = kLobby;
     int tipIndex_ = 0;

@@ -1,9 +1,8 @@
 // bench_download: fetching a 50 MB pack from the loopback HTTPS server and
-// unpacking it, the game's way (transferToFile, then
-// DownloadResourceClass::downloadUncompressZip) against the curl and
-// unzip programs doing the same with the same server and file. Prints the
-// ratio of the two at the end (goal: ours within 1.2x).
-#include "Classes/Download/DownloadResourceClass.h"
+// unpacking it, the game's way (transferToFile, then installPack) against
+// the curl and unzip programs doing the same with the same server and file.
+// Prints the ratio of the two at the end (goal: ours within 1.2x).
+#include "Classes/Download/PackInstaller.h"
 #include "Classes/Download/TransferToFile.h"
 #include "tests/download/PackServer.h"
 #include "tests/download/ScratchFolder.h"
@@ -101,10 +100,9 @@ void BM_TransferAndUnpack(benchmark::State& state) {
         state, g_oursSeconds, [&] { fs::remove_all(out), fs::remove(zip); },
         [&] {
             const TransferResult fetched = transferToFile(
-                {b.server->url("Level_Bench.zip"), zip, PackServer::caBundle(b.certificates)}, {});
+                {b.server->url("Level_Bench.zip"), zip, PackServer::caBundle(b.certificates), {}}, {});
             std::string failure;
-            return fetched.ok &&
-                   DownloadResourceClass::downloadUncompressZip(zip.c_str(), out.c_str(), failure);
+            return fetched.ok && installPack({zip, out, "Bench", PackLimits{}, {}}, failure);
         });
 }
 

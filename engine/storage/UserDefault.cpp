@@ -140,7 +140,8 @@ void UserDefault::closeShared() {
     sharedStore().reset();
 }
 
-UserDefault::UserDefault(std::string databasePath) : path_(std::move(databasePath)) {
+UserDefault::UserDefault(std::string databasePath, int busyTimeoutMs)
+    : path_(std::move(databasePath)), busyTimeoutMs_(busyTimeoutMs) {
     namespace fs = std::filesystem;
     std::error_code ec;
     bool existed = fs::exists(path_, ec);
@@ -151,21 +152,28 @@ UserDefault::UserDefault(std::string databasePath) : path_(std::move(databasePat
             fs::create_directories(folder, ec);
     }
     std::string fault;
-    if (open(path_, fault))
+    const Opened opened = open(path_, fault);
+    if (opened == Opened::Yes)
         return;
-    if (existed) {
-        std::string aside = setAside(path_);
-        if (!aside.empty()) {
-            logError(kTag, "cannot read the store " + path_ + " (" + fault + "); moved it to " + aside +
-                               " and starting with defaults");
-            if (open(path_, fault))
-                return;
+    if (opened == Opened::Busy) {
+        inUse_ = true;
+        logError(kTag, "the store " + path_ + " is in use by another program (" + fault +
+                           "); leaving it as it is and keeping values in memory for this run only");
+    } else {
+        if (existed && opened == Opened::Damaged) {
+            std::string aside = setAside(path_);
+            if (!aside.empty()) {
+                logError(kTag, "cannot read the store " + path_ + " (" + fault + "); moved it to " + aside +
+                                   " and starting with defaults");
+                if (open(path_, fault) == Opened::Yes)
+                    return;
+            }
         }
+        logError(kTag, "cannot use the store " + path_ + " (" + fault +
+                           "); keeping values in memory for this run only");
     }
-    logError(kTag, "cannot use the store " + path_ + " (" + fault +
-                       "); keeping values in memory for this run only");
     persistent_ = false;
-    if (!open(":memory:", fault))
+    if (open(":memory:", fault) != Opened::Yes)
         logError(kTag, "cannot open an in-memory store either (" + fault + "); nothing will be kept");
 }
 
@@ -183,14 +191,14 @@ bool UserDefault::exec(const char* sql, std::string& fault) {
     return false;
 }
 
-bool UserDefault::open(const std::string& path, std::string& fault) {
+UserDefault::Opened UserDefault::open(const std::string& path, std::string& fault) {
+    damaged_ = false;
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         fault = db_ ? sqlite3_errmsg(db_) : "out of memory";
-        close();
-        return false;
+        return failure();
     }
-    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_busy_timeout(db_, busyTimeoutMs_);
     // Check before writing anything, so that a file that is set aside keeps its bytes.
     bool healthy =
         singleTextAnswer("PRAGMA quick_check", "ok", fault) && hasOurLayoutOrNone(fault) &&
@@ -205,9 +213,17 @@ bool UserDefault::open(const std::string& path, std::string& fault) {
     healthy = healthy && prepare("SELECT value FROM entries WHERE key = ?1", &select_) &&
               prepare("INSERT OR REPLACE INTO entries(key, value) VALUES(?1, ?2)", &upsert_) &&
               prepare("DELETE FROM entries WHERE key = ?1", &delete_);
-    if (!healthy)
-        close();
-    return healthy;
+    return healthy ? Opened::Yes : failure();
+}
+
+UserDefault::Opened UserDefault::failure() {
+    const int code = db_ ? sqlite3_extended_errcode(db_) & 0xff : SQLITE_NOMEM;
+    close();
+    if (damaged_ || code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
+        return Opened::Damaged;
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+        return Opened::Busy;
+    return Opened::Unusable;
 }
 
 bool UserDefault::singleTextAnswer(const char* sql, std::string_view expected, std::string& fault) {
@@ -217,8 +233,10 @@ bool UserDefault::singleTextAnswer(const char* sql, std::string_view expected, s
     if (ok) {
         auto answer = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
         ok = answer && std::string_view(answer) == expected;
-        if (!ok)
+        if (!ok) {
             fault = std::string(sql) + " answered " + (answer ? answer : "nothing");
+            damaged_ = true;
+        }
     } else {
         fault = sqlite3_errmsg(db_);
     }
@@ -242,6 +260,7 @@ bool UserDefault::hasOurLayoutOrNone(std::string& fault) {
     if (columns.empty() || columns == "key,value")
         return true;
     fault = "its table holds other columns (" + columns + ")";
+    damaged_ = true;
     return false;
 }
 

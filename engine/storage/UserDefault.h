@@ -15,10 +15,14 @@
 //   - text that is a whole decimal number reads as that number; any other text, a missing key or a
 //     NaN (which SQLite keeps as NULL) reads as the default.
 //
-// A database that cannot be opened or fails its integrity check is renamed aside (to
-// "<file>.corrupt-<yyyymmdd-hhmmss>", together with its -wal and -shm files; never deleted) and the
-// store starts empty in a fresh file; if no fresh file can be made either, the store keeps its values in
-// memory for this run. Each of these logs one line.
+// Opening waits up to a busy timeout for a database another connection holds locked. One still locked
+// after it is in use (a second copy of the game, or another program): it is left exactly as it is, the
+// store keeps its values in memory for this run and isInUse() says so, for the program to stop.
+// A database that is damaged (not a database, malformed, failing its integrity check, or holding a
+// table of another shape) is renamed aside (to "<file>.corrupt-<yyyymmdd-hhmmss>", together with its
+// -wal and -shm files; never deleted) and the store starts empty in a fresh file. One that cannot be
+// used for any other reason (no access, no folder, a failing disk) is not touched either, and the store
+// keeps its values in memory for this run. Each of these logs one line.
 //
 // The game reaches one process-wide store through shared(); tests open their own on a scratch folder
 // with openShared() and close it with closeShared(). Main thread only.
@@ -36,6 +40,8 @@ class UserDefault {
 public:
     // Name of the database file inside the writable path.
     static constexpr std::string_view kFileName = "UserDefault.sqlite";
+    // How long opening waits for a database another connection holds locked.
+    static constexpr int kDefaultBusyTimeoutMs = 10000;
 
     // The process-wide store; the first call opens kFileName in the writable path.
     static UserDefault& shared();
@@ -44,7 +50,7 @@ public:
     // Closes the process-wide store, committing what is pending; the next shared() opens it again.
     static void closeShared();
 
-    explicit UserDefault(std::string databasePath);
+    explicit UserDefault(std::string databasePath, int busyTimeoutMs = kDefaultBusyTimeoutMs);
     ~UserDefault();
     UserDefault(const UserDefault&) = delete;
     UserDefault& operator=(const UserDefault&) = delete;
@@ -70,11 +76,16 @@ public:
     const std::string& databasePath() const { return path_; }
     // False when the store fell back to memory because no database file could be used.
     bool isPersistent() const { return persistent_; }
+    // True when the database was still locked by another connection after the busy timeout.
+    bool isInUse() const { return inUse_; }
 
 private:
     struct Stored;
+    enum class Opened { Yes, Busy, Damaged, Unusable };
 
-    bool open(const std::string& path, std::string& fault);
+    Opened open(const std::string& path, std::string& fault);
+    // Closes the connection after a failed open and says why it failed.
+    Opened failure();
     void close();
     bool exec(const char* sql, std::string& fault);
     bool singleTextAnswer(const char* sql, std::string_view expected, std::string& fault);
@@ -84,7 +95,10 @@ private:
     void beginIfNeeded();
 
     std::string path_;
+    int busyTimeoutMs_;
     bool persistent_ = true;
+    bool inUse_ = false;
+    bool damaged_ = false; // set by a check that found the file malformed
     sqlite3* db_ = nullptr;
     sqlite3_stmt* select_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;

@@ -135,15 +135,14 @@ TEST_F(DownloadResourceClassTest, ServerFaultsFailWithTheWarningAndALaterTapInst
         const char* name;
         PackServer::Certificate certificate;
         const char* mode; // path prefix of the pack server's fault modes
-        bool leavesPartialPack;
     };
     const Case cases[] = {
-        {"missing pack", PackServer::Certificate::Good, "404/", false},
-        {"page instead of the pack", PackServer::Certificate::Good, "notzip/", true},
-        {"connection cut mid-body", PackServer::Certificate::Good, "drop/", true},
-        {"server falls silent", PackServer::Certificate::Good, "stall/", false},
-        {"certificate for another host", PackServer::Certificate::WrongHost, "", false},
-        {"certificate from an unknown CA", PackServer::Certificate::Untrusted, "", false},
+        {"missing pack", PackServer::Certificate::Good, "404/"},
+        {"page instead of the pack", PackServer::Certificate::Good, "notzip/"},
+        {"connection cut mid-body", PackServer::Certificate::Good, "drop/"},
+        {"server falls silent", PackServer::Certificate::Good, "stall/"},
+        {"certificate for another host", PackServer::Certificate::WrongHost, ""},
+        {"certificate from an unknown CA", PackServer::Certificate::Untrusted, ""},
     };
     ASSERT_TRUE(servePack("Circus", 300 * 1024));
     PackServer good(serverOptions());
@@ -169,11 +168,9 @@ TEST_F(DownloadResourceClassTest, ServerFaultsFailWithTheWarningAndALaterTapInst
         EXPECT_EQ(harness.messageBox().shown().back().text, kFailureText);
         EXPECT_EQ(spy.names(), std::vector<std::string>{notify::kCleanLevelDownload});
         EXPECT_FALSE(fs::exists(writable + "Level_Circus"));
-        EXPECT_EQ(fs::exists(writable + "Level_Circus.zip") &&
-                      fs::file_size(writable + "Level_Circus.zip") > 0,
-                  c.leavesPartialPack);
+        EXPECT_FALSE(fs::exists(writable + "Level_Circus.zip")) << "no partial pack is left";
 
-        // The player taps again once the server is sound: the new copy goes behind any leftover.
+        // The player taps again once the server is sound.
         useContentUrl(good.url(""));
         tapToDownload(kCircus);
         ASSERT_TRUE(runUntilQueueEmpty());
@@ -186,39 +183,131 @@ TEST_F(DownloadResourceClassTest, ServerFaultsFailWithTheWarningAndALaterTapInst
         << "the silent server was stopped by the watchdog";
 }
 
-TEST_F(DownloadResourceClassTest, PackThatCannotBeFullyWrittenIsAFailure) {
+// Every file Circus needs, under its folder, and `extra` behind them.
+std::vector<PackEntry> circusWith(std::vector<PackEntry> extra, bool folderEntry = true) {
+    std::vector<PackEntry> entries;
+    if (folderEntry)
+        entries.push_back({"Level_Circus/", ""});
+    for (const std::string& file : machineFiles("Circus"))
+        entries.push_back({"Level_Circus/" + file, "stand-in for " + file});
+    entries.insert(entries.end(), extra.begin(), extra.end());
+    return entries;
+}
+
+std::vector<PackEntry> circusWithout(const std::string& file) {
+    std::vector<PackEntry> entries = circusWith({});
+    std::erase_if(entries, [&](const PackEntry& entry) { return entry.name == "Level_Circus/" + file; });
+    return entries;
+}
+
+TEST_F(DownloadResourceClassTest, HostilePacksFailAndLeaveThePlayerAndTheMachineAsTheyWere) {
     const std::string outside = scratch / "home/outside.txt";
     const std::string absolute = scratch / "absolute.txt";
+    PackLimits tight;
+    tight.maxEntries = 20; // the folder and the 18 files Circus needs, and one more
+    tight.maxUnpackedBytes = 200 * 1024;
     struct Case {
         const char* name;
         std::vector<PackEntry> entries;
+        PackLimits limits;
     };
     const Case cases[] = {
         {"entries that leave the folder",
-         {{"Level_Circus/", ""},
-          {"Level_Circus/picture.png", "picture"},
-          {"../outside.txt", "escaped"},
-          {absolute, "escaped"},
-          {"Level_Circus/..\\..\\..\\outside.txt", "escaped"}}},
-        {"no folder entry before its files", {{"Level_Circus/picture.png", "picture"}}},
+         circusWith({{"../outside.txt", "escaped"},
+                     {absolute, "escaped"},
+                     {"Level_Circus/..\\..\\..\\outside.txt", "escaped"}}),
+         {}},
+        {"the player's store beside the machine",
+         circusWith({{"UserDefault.sqlite", "the pack's record"},
+                     {"UserDefault.sqlite-wal", "the pack's journal"},
+                     {"UserDefault.sqlite-shm", "the pack's index"}}),
+         {}},
+        {"another machine's folder", circusWith({{"Level_Meow/symbols_Meow.png", "not ours"}}), {}},
+        {"only a readme", {{"readme.txt", "nothing to play"}}, {}},
+        {"the machine's folder without its machine layout",
+         circusWithout("GameScreenCircus.layout.json"),
+         {}},
+        {"the machine's folder without a symbol layout", circusWithout("Socre_Circus_Wild.layout.json"), {}},
+        {"the same entry twice", circusWith({{"Level_Circus/symbols_Circus.png", "the second copy"}}), {}},
+        {"an entry deflated far beyond the ratio",
+         circusWith({{"Level_Circus/bomb.bin", std::string(8 << 20, '\0')}}),
+         {}},
+        {"more entries than allowed", circusWith({{"Level_Circus/a", "a"}, {"Level_Circus/b", "b"}}), tight},
+        {"more bytes than allowed", circusWith({{"Level_Circus/picture.png", noise(300 * 1024, 3)}}), tight},
     };
+    ASSERT_TRUE(servePack("Circus", 1000));
+    PackServer good(serverOptions());
+    ASSERT_TRUE(good.running());
+    const std::string hostileRoot = scratch / "hostile";
+    fs::create_directories(hostileRoot);
+    PackServer::Options hostileOptions = serverOptions();
+    hostileOptions.root = hostileRoot;
+    PackServer hostile(hostileOptions);
+    ASSERT_TRUE(hostile.running());
+
+    const DownloadSettings base = getDownloadSettings();
+    DownloadSettings fromGood = base;
+    fromGood.contentUrl = good.url("");
+    eng::UserDefault::shared().setString("probe", "the player's own");
+    eng::UserDefault::shared().flush();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // An earlier copy of the machine, which a failed update must leave alone.
+        fs::remove_all(writable + "Level_Circus");
+        fs::create_directories(writable + "Level_Circus");
+        writeFile(writable + "Level_Circus/earlier.png", "earlier copy");
+        ASSERT_TRUE(writePack(hostileRoot + "/Level_Circus.zip", c.entries));
+        DownloadSettings settings = base;
+        settings.pack = c.limits;
+        settings.contentUrl = hostile.url("");
+        setDownloadSettings(settings);
+        const std::size_t boxesBefore = harness.messageBox().shown().size();
+
+        tapToDownload(kCircus);
+        ASSERT_TRUE(runUntilQueueEmpty());
+        EXPECT_EQ(DataCenter::shared()->getLevelDownload(kCircus), DataCenter::kNotDownloaded);
+        ASSERT_EQ(harness.messageBox().shown().size(), boxesBefore + 1);
+        EXPECT_EQ(harness.messageBox().shown().back().title, "Warning");
+        EXPECT_EQ(harness.messageBox().shown().back().text, kFailureText);
+        EXPECT_FALSE(fs::exists(outside));
+        EXPECT_FALSE(fs::exists(absolute));
+        EXPECT_EQ(filesUnder(writable + "Level_Circus"),
+                  (std::map<std::string, std::string>{{"earlier.png", "earlier copy"}}));
+        for (const auto& entry : fs::directory_iterator(writable)) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(name == "Level_Circus" || name.starts_with("UserDefault.sqlite")) << name;
+        }
+        for (const auto& entry : fs::directory_iterator(scratch / "home"))
+            EXPECT_EQ(entry.path().filename(), "data") << "nothing beside the data folder";
+        EXPECT_EQ(relaunch().getLevelDownload(kCircus), DataCenter::kNotDownloaded);
+        EXPECT_EQ(eng::UserDefault::shared().getString("probe"), "the player's own");
+
+        // The player taps again and the sound pack replaces the whole machine.
+        setDownloadSettings(fromGood);
+        tapToDownload(kCircus);
+        ASSERT_TRUE(runUntilQueueEmpty());
+        EXPECT_EQ(DataCenter::shared()->getLevelDownload(kCircus), DataCenter::kDownloaded);
+        EXPECT_EQ(readFile(writable + "Level_Circus/picture.png"), noise(1000, 11));
+        EXPECT_FALSE(fs::exists(writable + "Level_Circus/earlier.png"));
+        EXPECT_EQ(harness.messageBox().shown().size(), boxesBefore + 1);
+    }
+    EXPECT_EQ(spy.count(notify::kOneLevelDownloadOver), std::size(cases));
+}
+
+TEST_F(DownloadResourceClassTest, PackWithoutFolderEntriesInstalls) {
+    // What many zip tools write: files only, their folders implied by the names.
+    ASSERT_TRUE(writePack(served + "/Level_Circus.zip",
+                          circusWith({{"Level_Circus/ui/deep/frame.png", "deep"}}, false)));
     PackServer server(serverOptions());
     ASSERT_TRUE(server.running());
     useContentUrl(server.url(""));
 
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        fs::remove_all(writable + "Level_Circus");
-        ASSERT_TRUE(writePack(served + "/Level_Circus.zip", c.entries));
-        tapToDownload(kCircus);
-        ASSERT_TRUE(runUntilQueueEmpty());
-        EXPECT_EQ(DataCenter::shared()->getLevelDownload(kCircus), DataCenter::kNotDownloaded);
-        EXPECT_EQ(harness.messageBox().shown().back().text, kFailureText);
-        EXPECT_FALSE(fs::exists(outside));
-        EXPECT_FALSE(fs::exists(absolute));
-        EXPECT_EQ(filesUnder(scratch / "home").size(), filesUnder(writable).size()) << "nothing beside data/";
-    }
-    EXPECT_EQ(spy.count(notify::kOneLevelDownloadOver), 0);
+    tapToDownload(kCircus);
+    ASSERT_TRUE(runUntilQueueEmpty());
+    EXPECT_EQ(DataCenter::shared()->getLevelDownload(kCircus), DataCenter::kDownloaded);
+    EXPECT_TRUE(harness.messageBox().shown().empty());
+    EXPECT_EQ(readFile(writable + "Level_Circus/ui/deep/frame.png"), "deep");
+    EXPECT_EQ(readFile(writable + "Level_Circus/symbols_Circus.png"), "stand-in for symbols_Circus.png");
 }
 
 TEST_F(DownloadResourceClassTest, SteadyPackOfUnknownSizeIsNotTakenForAStall) {

@@ -4,6 +4,8 @@
 #include "Classes/Data/NotificationNames.h"
 #include "Classes/Download/DownloadResourceClass.h"
 #include "Classes/Game/GameScene.h"
+#include "Classes/MainMenu/LoadingLayer.h"
+#include "Classes/MainMenu/MainMenuScene.h"
 #include "Classes/MainMenu/MainMenuSceneScrollLayer.h"
 #include "Classes/MainMenu/NormalLevelLayer.h"
 #include "engine/core/Director.h"
@@ -163,6 +165,44 @@ TEST_F(LobbyDownloadTest, BuiltPackFromTheDefaultSourceOpensWithItsOwnArt) {
     EXPECT_NE(eng::TextureCache::getInstance().getTextureForKey(pack + "symbols_Circus.png"), nullptr)
         << "the reels show the pack's symbols";
     EXPECT_EQ(harness.log().count(eng::LogLevel::Error, ""), 0) << "every file the machine reads is there";
+}
+
+TEST_F(LobbyDownloadTest, MachineThatCannotBuildItsScreenSaysSoAndTheLobbyOffersItAgain) {
+    // The SetUp's pack has every file Circus needs by name, but none of them is what it claims to be.
+    record().setLevel(9);
+    openLobby();
+    tapTile(kCircus);
+    ASSERT_TRUE(runUntil([] { return queued() == nullptr; }));
+    ASSERT_EQ(record().getLevelDownload(kCircus), DataCenter::kDownloaded);
+    harness.advance(MainMenuSceneScrollLayer::kRefreshSeconds);
+
+    harness.log().silence("");
+    tapTile(kCircus);
+    harness.advance(LoadingLayer::kFadeSeconds + LoadingLayer::kShowSeconds + LoadingLayer::kFadeSeconds +
+                    0.1);
+    auto* lobby = dynamic_cast<MainMenuScene*>(shownScene()->getChildren().front());
+    ASSERT_NE(lobby, nullptr) << "back in the lobby, not on a black machine screen";
+    ASSERT_EQ(harness.messageBox().shown().size(), 1u);
+    EXPECT_EQ(harness.messageBox().shown().back().title, "Warning");
+    EXPECT_EQ(harness.messageBox().shown().back().text,
+              "This machine could not be opened. Please download it again.");
+    EXPECT_EQ(record().getLevelDownload(kCircus), DataCenter::kNotDownloaded);
+    harness.step();
+    EXPECT_TRUE(lobby->getCarousel()->getTile(kCircus)->getShade()->isVisible()) << "offered for download";
+
+    // The built pack, from the packs beside the resources, replaces the broken copy and opens.
+    setDownloadSettings({});
+    const eng::Vec2 point = lobby->getCarousel()->getSlot(kCircus + 1)->getPosition();
+    harness.tap(point);
+    ASSERT_TRUE(runUntil([] { return record().getDownVec().empty(); }));
+    ASSERT_EQ(record().getLevelDownload(kCircus), DataCenter::kDownloaded);
+    harness.advance(MainMenuSceneScrollLayer::kRefreshSeconds);
+    harness.tap(point);
+    harness.advance(LoadingLayer::kFadeSeconds + LoadingLayer::kShowSeconds + LoadingLayer::kFadeSeconds +
+                    0.1);
+    ASSERT_NE(GameScene::Instance(), nullptr);
+    EXPECT_NE(GameScene::Instance()->getMachineLayer(), nullptr);
+    EXPECT_EQ(harness.messageBox().shown().size(), 1u);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 inline constexpr double kDownloadPatienceSeconds = 30; // real time a download in the tests may take
 
@@ -67,12 +68,14 @@ protected:
         setDownloadSettings(settings);
     }
 
-    // Level_<theme>.zip in the served folder: the folder entry, a picture and an atlas file.
+    // Level_<theme>.zip in the served folder: the folder entry, a picture and
+    // every file the machine needs (stand-ins that only have the right names).
     bool servePack(const std::string& theme, std::size_t pictureBytes) const {
-        return writePack(served + "/Level_" + theme + ".zip",
-                         {{"Level_" + theme + "/", ""},
-                          {"Level_" + theme + "/picture.png", noise(pictureBytes, 11)},
-                          {"Level_" + theme + "/symbols_" + theme + ".plist", "<plist/>"}});
+        std::vector<PackEntry> entries = {{"Level_" + theme + "/", ""},
+                                          {"Level_" + theme + "/picture.png", noise(pictureBytes, 11)}};
+        for (const std::string& file : machineFiles(theme))
+            entries.push_back({"Level_" + theme + "/" + file, "<plist/>"});
+        return writePack(served + "/Level_" + theme + ".zip", entries);
     }
 
     ScratchFolder scratch;

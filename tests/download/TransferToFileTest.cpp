@@ -41,8 +41,9 @@ protected:
         return options;
     }
 
-    TransferResult fetch(const std::string& url, const TransferProgress& progress = {}) {
-        return transferToFile({url, target, PackServer::caBundle(certificates)}, progress);
+    TransferResult fetch(const std::string& url, const TransferProgress& progress = {},
+                         const TransferLimits& limits = {}) {
+        return transferToFile({url, target, PackServer::caBundle(certificates), limits}, progress);
     }
 
     ScratchFolder scratch;
@@ -71,25 +72,18 @@ TEST_F(TransferToFileTest, FetchesTheWholePackWithProgress) {
     EXPECT_EQ(lastNow, lastTotal);
 }
 
-TEST_F(TransferToFileTest, RetryAfterACutConnectionStillUnpacks) {
+TEST_F(TransferToFileTest, CutConnectionLeavesNoPartialPackAndARetryStartsAfresh) {
     PackServer server(serverOptions());
     ASSERT_TRUE(server.running());
+    writeFile(target, "the start of a pack a killed run left behind");
     const TransferResult cut = fetch(server.url("drop/Level_Circus.zip"));
     EXPECT_FALSE(cut.ok);
-    const std::size_t leftover = readFile(target).size();
-    EXPECT_GT(leftover, 0u);
-    EXPECT_LT(leftover, pack.size());
+    EXPECT_FALSE(fs::exists(target)) << "the partial pack is deleted";
 
+    writeFile(target, "the start of a pack a killed run left behind");
     const TransferResult retry = fetch(server.url("Level_Circus.zip"));
     ASSERT_TRUE(retry.ok) << retry.error;
-    EXPECT_EQ(readFile(target).size(), leftover + pack.size()) << "the new copy goes behind the leftover";
-    const std::string out = scratch / "out/";
-    ASSERT_TRUE(createFolder(out.c_str()));
-    ZipArchive archive;
-    ASSERT_TRUE(archive.UnzipOpenFile(target.c_str()));
-    EXPECT_TRUE(archive.UnzipFileToOverWrite(out.c_str(), true));
-    EXPECT_EQ(archive.unwrittenEntryCount(), 0);
-    EXPECT_EQ(readFile(out + "Level_Circus/lvl_Circus.png"), noise(kPictureBytes, 7));
+    EXPECT_EQ(readFile(target), pack) << "nothing of the leftover stays in front of the new copy";
 }
 
 TEST_F(TransferToFileTest, ServerFaultsAreFailures) {
@@ -98,13 +92,12 @@ TEST_F(TransferToFileTest, ServerFaultsAreFailures) {
         PackServer::Certificate certificate;
         const char* path;
         long status;
-        bool partBodyArrives; // otherwise not a byte reaches the file
     };
     const Case cases[] = {
-        {"missing pack", PackServer::Certificate::Good, "404/Level_Circus.zip", 404, false},
-        {"connection cut mid-body", PackServer::Certificate::Good, "drop/Level_Circus.zip", 200, true},
-        {"certificate for another host", PackServer::Certificate::WrongHost, "Level_Circus.zip", 0, false},
-        {"certificate from an unknown CA", PackServer::Certificate::Untrusted, "Level_Circus.zip", 0, false},
+        {"missing pack", PackServer::Certificate::Good, "404/Level_Circus.zip", 404},
+        {"connection cut mid-body", PackServer::Certificate::Good, "drop/Level_Circus.zip", 200},
+        {"certificate for another host", PackServer::Certificate::WrongHost, "Level_Circus.zip", 0},
+        {"certificate from an unknown CA", PackServer::Certificate::Untrusted, "Level_Circus.zip", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,9 +109,39 @@ TEST_F(TransferToFileTest, ServerFaultsAreFailures) {
         EXPECT_FALSE(result.cancelled);
         EXPECT_FALSE(result.error.empty());
         EXPECT_EQ(result.httpStatus, c.status);
-        const std::size_t arrived = readFile(target).size();
-        EXPECT_LT(arrived, pack.size());
-        EXPECT_EQ(arrived > 0, c.partBodyArrives);
+        EXPECT_FALSE(fs::exists(target)) << "no partial pack is left";
+    }
+}
+
+TEST_F(TransferToFileTest, LimitsStopATransferAndDeleteWhatArrived) {
+    struct Case {
+        const char* name;
+        const char* path;
+        TransferLimits limits;
+        const char* error; // part of the log line
+    };
+    const auto limits = [](std::int64_t maxBytes, long lowSpeed, long lowSpeedSeconds, long deadline) {
+        return TransferLimits{maxBytes, lowSpeed, lowSpeedSeconds, deadline};
+    };
+    // The server sends 2000 bytes a second, so the 300 KB pack would take minutes.
+    const Case cases[] = {
+        {"announced size over the limit", "Level_Circus.zip", limits(1000, 0, 0, 30), "larger than 1000"},
+        {"unannounced size over the limit", "unsized/Level_Circus.zip", limits(1000, 0, 0, 30),
+         "larger than 1000"},
+        {"trickle under the speed floor", "slow/Level_Circus.zip", limits(1 << 20, 100000, 1, 30),
+         "too slow"},
+        {"past the deadline", "slow/Level_Circus.zip", limits(1 << 20, 0, 0, 1), "timed out"},
+    };
+    PackServer::Options options = serverOptions();
+    options.slowBytesPerSecond = 2000;
+    PackServer server(options);
+    ASSERT_TRUE(server.running());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TransferResult result = fetch(server.url(c.path), {}, c.limits);
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+        EXPECT_FALSE(fs::exists(target));
     }
 }
 
@@ -188,7 +211,7 @@ TEST_F(TransferToFileTest, FileThatCannotBeWrittenIsAFailure) {
     const std::string url = "file://" + served + "/Level_Circus.zip";
     for (const std::string& path : {std::string("/dev/full"), scratch / "missing/Level_Circus.zip"}) {
         SCOPED_TRACE(path);
-        const TransferResult result = transferToFile({url, path, {}}, {});
+        const TransferResult result = transferToFile({url, path, {}, {}}, {});
         EXPECT_FALSE(result.ok);
         EXPECT_FALSE(result.error.empty());
     }
@@ -220,7 +243,7 @@ TEST_F(TransferToFileTest, TwoTransfersAtOnceEachReportTheirOwnProgress) {
     for (Fetch& f : fetches) {
         workers.emplace_back([&] {
             f.result =
-                transferToFile({server.url("slow/" + f.name), f.file, PackServer::caBundle(certificates)},
+                transferToFile({server.url("slow/" + f.name), f.file, PackServer::caBundle(certificates), {}},
                                [&](std::int64_t total, std::int64_t now) {
                                    if (total > 0 && now > 0 && now < total)
                                        ++f.updates;

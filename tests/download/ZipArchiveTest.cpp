@@ -72,12 +72,102 @@ TEST_F(ZipArchiveTest, UnpacksFoldersAndFiles) {
     EXPECT_EQ(readFile(out + "Level_Circus/ui/b.layout.json"), std::string(20000, 'b'));
 }
 
-TEST_F(ZipArchiveTest, FileWithoutItsFolderEntryIsCountedNotWritten) {
-    ASSERT_TRUE(writePack(zip, {{"Level_Circus/a.png", "picture A"}}));
+TEST_F(ZipArchiveTest, FilesWithoutTheirFolderEntriesGetTheirFolders) {
+    ASSERT_TRUE(writePack(zip, {{"Level_Circus/a.png", "picture A"}, {"Level_Circus/ui/deep/b.json", "{}"}}));
     ASSERT_TRUE(unpack(zip));
-    EXPECT_TRUE(unpacked) << "the walk itself reached the end";
-    EXPECT_EQ(archive.unwrittenEntryCount(), 1);
-    EXPECT_TRUE(treeOf(out).empty());
+    EXPECT_TRUE(unpacked);
+    EXPECT_EQ(archive.unwrittenEntryCount(), 0);
+    EXPECT_EQ(treeOf(out), (std::set<std::string>{"Level_Circus", "Level_Circus/a.png", "Level_Circus/ui",
+                                                  "Level_Circus/ui/deep", "Level_Circus/ui/deep/b.json"}));
+    EXPECT_EQ(readFile(out + "Level_Circus/ui/deep/b.json"), "{}");
+}
+
+TEST_F(ZipArchiveTest, ConfinedArchiveWritesOnlyUnderItsPrefix) {
+    ASSERT_TRUE(writePack(zip, {{"Level_Circus/", ""},
+                                {"Level_Circus/a.png", "A"},
+                                {"UserDefault.sqlite", "the pack's record"},
+                                {"UserDefault.sqlite-wal", "the pack's journal"},
+                                {"Level_Meow/b.png", "another machine"},
+                                {"Level_Circusx/c.png", "a look-alike"},
+                                {"Level_Circus", "a file in the folder's place"}}));
+    archive.setListener(&listener);
+    archive.confineTo("Level_Circus/");
+    ASSERT_TRUE(unpack(zip));
+    EXPECT_EQ(archive.unwrittenEntryCount(), 5);
+    EXPECT_EQ(listener.errors.size(), 5u);
+    EXPECT_EQ(treeOf(out), (std::set<std::string>{"Level_Circus", "Level_Circus/a.png"}));
+}
+
+TEST_F(ZipArchiveTest, SecondEntryForAPathIsRefusedTheFirstStays) {
+    ASSERT_TRUE(writePack(zip, {{"Level_Circus/", ""},
+                                {"Level_Circus/a.png", "first"},
+                                {"Level_Circus/a.png", "second"},
+                                {"Level_Circus/./a.png", "third"},
+                                {"Level_Circus//a.png", "fourth"}}));
+    ASSERT_TRUE(unpack(zip));
+    EXPECT_EQ(archive.unwrittenEntryCount(), 3);
+    EXPECT_EQ(readFile(out + "Level_Circus/a.png"), "first");
+}
+
+TEST_F(ZipArchiveTest, PathThroughASymbolicLinkIsRefused) {
+    const std::string elsewhere = scratch / "elsewhere";
+    ASSERT_TRUE(createFolder(elsewhere.c_str()));
+    fs::create_directory_symlink(elsewhere, out + "Level_Circus");
+    ASSERT_TRUE(writePack(zip, {{"Level_Circus/a.png", "A"}, {"Level_Circus/ui/b.png", "B"}}));
+    ASSERT_TRUE(unpack(zip));
+    EXPECT_EQ(archive.unwrittenEntryCount(), 2);
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+}
+
+TEST_F(ZipArchiveTest, PackOverItsLimitsStopsTheWalk) {
+    PackLimits fewEntries;
+    fewEntries.maxEntries = 3;
+    PackLimits fewBytes; // room for the first two files, not the third
+    fewBytes.maxEntryRatio = 2000;
+    fewBytes.maxUnpackedBytes = 2200 * 1024;
+    struct Case {
+        const char* name;
+        PackLimits limits;
+        std::int64_t unwritten;
+        std::set<std::string> tree;
+    };
+    // A folder, 100 KB that deflate cannot shrink, 2 MB of zeros (a ratio near
+    // 1000), 100 KB more.
+    const std::vector<PackEntry> entries = {{"Level_Circus/", ""},
+                                            {"Level_Circus/a.png", noise(100 * 1024, 1)},
+                                            {"Level_Circus/zeros.bin", std::string(2 << 20, '\0')},
+                                            {"Level_Circus/c.png", noise(100 * 1024, 2)}};
+    const Case cases[] = {
+        {"more entries than allowed", fewEntries, 4, {}},
+        {"an entry far beyond the ratio", PackLimits{}, 2, {"Level_Circus", "Level_Circus/a.png"}},
+        {"more bytes than allowed",
+         fewBytes,
+         1,
+         {"Level_Circus", "Level_Circus/a.png", "Level_Circus/zeros.bin"}},
+    };
+    ASSERT_TRUE(writePack(zip, entries));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(out);
+        ASSERT_TRUE(createFolder(out.c_str()));
+        archive.setLimits(c.limits);
+        archive.setListener(&listener);
+        listener.errors.clear();
+        ASSERT_TRUE(unpack(zip));
+        EXPECT_FALSE(unpacked);
+        EXPECT_EQ(archive.unwrittenEntryCount(), c.unwritten);
+        EXPECT_EQ(treeOf(out), c.tree);
+        EXPECT_FALSE(listener.errors.empty());
+    }
+    // The zeros alone fit when the limits allow them.
+    PackLimits generous;
+    generous.maxEntryRatio = 2000;
+    archive.setLimits(generous);
+    fs::remove_all(out);
+    ASSERT_TRUE(createFolder(out.c_str()));
+    ASSERT_TRUE(unpack(zip));
+    EXPECT_TRUE(unpacked);
+    EXPECT_EQ(archive.unwrittenEntryCount(), 0);
 }
 
 TEST_F(ZipArchiveTest, SecondUnpackOverwritesAndAnnouncesEachFile) {

@@ -103,7 +103,10 @@ class PackHandler(http.server.BaseHTTPRequestHandler):
                 self.send_header("Content-Length", str(size))
             self.end_headers()
             self.wfile.flush()
-            getattr(self, "serve_" + mode)(body, size)
+            try:
+                getattr(self, "serve_" + mode)(body, size)
+            except (OSError, ssl.SSLError):
+                self.close_connection = True  # the client hung up (one of its limits)
 
     def send_page(self, status, page):
         self.send_response(status)

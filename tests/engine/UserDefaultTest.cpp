@@ -194,6 +194,97 @@ TEST_F(UserDefaultTest, UnreadableDatabaseIsSetAsideAndTheStoreStartsEmpty) {
     }
 }
 
+// Another program's connection holding the player's file locked until it goes.
+class LockingConnection {
+public:
+    LockingConnection(const std::string& path, const char* sql) {
+        EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
+    }
+    ~LockingConnection() { release(); }
+    void release() {
+        if (db_ == nullptr)
+            return;
+        EXPECT_EQ(sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+TEST_F(UserDefaultTest, DatabaseLockedByAnotherProgramIsLeftAsItIs) {
+    struct Case {
+        const char* name;
+        const char* journal; // the player's file as it was written
+        const char* lock;    // what the other program does and holds
+    };
+    const Case cases[] = {
+        {"exclusive locking mode on our WAL file", "WAL",
+         "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE entries SET value = 2 WHERE key = 'kLevel'"},
+        {"exclusive transaction on a rollback-journal file", "DELETE",
+         "BEGIN EXCLUSIVE; UPDATE entries SET value = 2 WHERE key = 'kLevel'"},
+    };
+    log_.silence("in use by another program");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        {
+            UserDefault store(path_);
+            store.setInteger("kLevel", 12);
+            store.setDouble("kCoins", 5e8);
+        }
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, (std::string("PRAGMA journal_mode=") + c.journal).c_str(), nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+        const std::string before = readFile(path_);
+        log_.clear();
+        {
+            LockingConnection other(path_, c.lock);
+            {
+                UserDefault store(path_, 200);
+                EXPECT_TRUE(store.isInUse());
+                EXPECT_FALSE(store.isPersistent());
+                EXPECT_EQ(
+                    log_.count(eng::LogLevel::Error, "the store " + path_ + " is in use by another program"),
+                    1);
+                store.setInteger("kLevel", 0);
+                store.flush();
+            }
+            EXPECT_TRUE(readFile(path_) == before) << "the player's file was changed";
+        }
+        EXPECT_TRUE(setAsideFiles().empty()) << "a busy file is not damaged";
+        EXPECT_EQ(log_.count(eng::LogLevel::Error, "cannot read the store"), 0);
+        UserDefault after(path_);
+        EXPECT_FALSE(after.isInUse());
+        EXPECT_EQ(after.getInteger("kLevel"), 2) << "the other program's write, none of ours";
+        EXPECT_EQ(after.getDouble("kCoins"), 5e8);
+    }
+}
+
+TEST_F(UserDefaultTest, LockReleasedWithinTheBusyTimeoutIsWaitedFor) {
+    {
+        UserDefault store(path_);
+        store.setInteger("kLevel", 12);
+    }
+    LockingConnection other(path_,
+                            "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE entries SET value = 13");
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        other.release();
+    });
+    UserDefault store(path_, 10000);
+    releaser.join();
+    EXPECT_FALSE(store.isInUse());
+    EXPECT_TRUE(store.isPersistent());
+    EXPECT_EQ(store.getInteger("kLevel"), 13);
+}
+
 TEST_F(UserDefaultTest, WithoutAUsableFolderValuesLastForTheRun) {
     writeFile(folder_ / "blocker", "a file where a folder should be");
     log_.silence("keeping values in memory");
