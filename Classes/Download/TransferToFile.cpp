@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 
 namespace {
@@ -128,7 +129,10 @@ TransferResult transferToFile(const TransferRequest& request, const TransferProg
     curl_easy_cleanup(transfer.curl);
     if (std::fclose(transfer.file) != 0 && result.ok)
         result = failure("cannot write " + request.filePath + ": " + std::strerror(errno), result.httpStatus);
-    if (!result.ok)
+    // A failed transfer leaves no partial pack, but only a file of our own is removed: a device or a
+    // link at that path (a test writes to /dev/full) is not ours to delete.
+    std::error_code error;
+    if (!result.ok && std::filesystem::is_regular_file(std::filesystem::symlink_status(request.filePath, error)))
         std::remove(request.filePath.c_str());
     return result;
 }

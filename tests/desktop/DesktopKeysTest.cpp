@@ -79,10 +79,10 @@ TEST_F(DesktopKeysTest, EscapeGoesBackToTheLobby) {
 TEST_F(DesktopKeysTest, AScriptsKeysSpinStartAutoSpinAndLeaveTheMachine) {
     using Outcome = eng::ScriptRunner::Outcome;
     openMachine();
-    const std::int64_t coins = record().coins;
+    const std::int64_t coins = record().getCoins();
     ASSERT_EQ(play("key space\n"), Outcome::Finished);
     EXPECT_EQ(spy.count(notify::kTouchSpinBtn), 1);
-    EXPECT_LT(record().coins, coins) << "the spin took its bet";
+    EXPECT_LT(record().getCoins(), coins) << "the spin took its bet";
     ASSERT_EQ(play("wait 3\n"), Outcome::Finished);
     EXPECT_EQ(record().reelMotionState, DataCenter::kReelsStopped);
     EXPECT_EQ(record().autoSpinState, 0) << "a tap of the key is no hold";

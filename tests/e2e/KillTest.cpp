@@ -50,9 +50,9 @@ std::string sessionScript() {
 pid_t startSlot(const fs::path& folder, unsigned seed, const char* script = "session.slot") {
     const pid_t child = fork();
     if (child == 0) {
-        const int devnull = ::open("/dev/null", O_WRONLY);
-        ::dup2(devnull, STDERR_FILENO);
-        ::dup2(devnull, STDOUT_FILENO);
+        const int log = ::open((folder / "run.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(log, STDERR_FILENO);
+        ::dup2(log, STDOUT_FILENO);
         const std::string seedText = std::to_string(seed);
         const std::string data = (folder / "data").string();
         if (chdir(folder.c_str()) != 0) {
@@ -133,7 +133,8 @@ void killOver(const fs::path& folder, int kills, unsigned seedBase, Counts& coun
         std::this_thread::sleep_for(std::chrono::milliseconds(lifeMillis(random)));
         ::kill(child, SIGKILL);
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "run " << kill << " ended by itself: " << status;
+        ASSERT_TRUE(WIFSIGNALED(status)) << "run " << kill << " ended by itself: " << status << "\n"
+                                         << std::ifstream(folder / "run.log").rdbuf();
         ++counts.kills;
 
         const StoreStory story = readStore(folder / "data" / "UserDefault.sqlite");
