@@ -48,8 +48,8 @@ constexpr const char* kLobbyImages[] = {
     "daily_collect_mask.png", "roulette_daily_disc.png",
     "roulette_coin.png",      "font_wheel.png",
     "roulette_point.png",     "roulette_spin_up.png",
-    "roulette_spin_down.png", "roulette_spark.png",
-    "particle_coin.png",
+    "roulette_spin_down.png", "roulette_spin_off.png",
+    "roulette_spark.png",     "particle_coin.png",
 };
 // What every machine screen's build reads; its theme's own sheets are added by name.
 constexpr const char* kMachineImages[] = {
@@ -108,6 +108,7 @@ constexpr const char* kWheelImages[] = {
     "roulette_shine.png",
     "roulette_spark.png",
     "roulette_spin_down.png",
+    "roulette_spin_off.png",
     "roulette_spin_up.png",
     "roulette_title.png",
 };

@@ -40,8 +40,24 @@ int DesktopKeys::watch(void* self, SDL_Event* event) {
     return 0;
 }
 
+namespace {
+
+// The open pop-up (a key listener on the screen) answers first; true when one took the key.
+bool offerToListeners(SDL_Keycode key) {
+    eng::Director& director = *eng::Director::getInstance();
+    if (director.isInTransition() || (key != SDLK_SPACE && key != SDLK_ESCAPE)) {
+        return false;
+    }
+    return director.getEventDispatcher()->dispatchKey(key == SDLK_SPACE ? eng::Key::Space : eng::Key::Escape);
+}
+
+} // namespace
+
 void DesktopKeys::handleKey(SDL_Keycode key, bool down, bool repeat) {
     if (repeat) {
+        return;
+    }
+    if (down && !spinPress_ && offerToListeners(key)) {
         return;
     }
     if (key == SDLK_SPACE) {

@@ -1,7 +1,9 @@
 #pragma once
-// DesktopKeys: the keyboard for desktop players. Space is a finger on the machine's spin button: down
-// presses it, up lifts it, so holding it for a second starts auto-spin as a finger does. Escape taps
-// the lobby (home) button of a machine screen. Elsewhere both keys do nothing.
+// DesktopKeys: the keyboard for desktop players. A key goes first to the screen's key listeners (the
+// open pop-up answers it: Space spins what its SPIN would, Escape closes what its close would). Else
+// Space is a finger on the machine's spin button: down presses it, up lifts it, so holding it for a
+// second starts auto-spin as a finger does; and Escape taps the lobby (home) button of a machine
+// screen. Elsewhere both keys do nothing.
 //
 // While alive it watches SDL's events as the window's driver pumps them, and queues its touches with
 // the director like any other input, on the main thread. One at a time.

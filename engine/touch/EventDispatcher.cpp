@@ -125,6 +125,29 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int id, Vec2 location) {
     }
 }
 
+bool EventDispatcher::dispatchKey(Key key) {
+    if (!enabled_) {
+        return false;
+    }
+    ++dispatching_;
+    bool taken = false;
+    for (const auto& listener : listenersInOrder()) {
+        auto* keyboard = dynamic_cast<EventListenerKeyboard*>(listener.get());
+        if (!keyboard || keyboard->removed_ || !isLive(*keyboard) || !keyboard->onKeyPressed) {
+            continue;
+        }
+        RefPtr<Node> keep(keyboard->node_);
+        auto call = keyboard->onKeyPressed; // the handler may remove its own listener
+        if (call(key)) {
+            taken = true;
+            break;
+        }
+    }
+    --dispatching_;
+    compact();
+    return taken;
+}
+
 std::vector<RefPtr<EventListener>> EventDispatcher::listenersInOrder() const {
     std::unordered_map<const Node*, size_t> order;
     if (Scene* scene = Director::getInstance()->getRunningScene()) {

@@ -164,7 +164,7 @@ void writeScreen(AssetWriter& out, const char* name, double designWidth, double 
     LayoutNode spin("Menu");
     spin.member("menu_spin").z(6);
     spin.add(button("spin", 1, "roulette_spin_up.png", "roulette_spin_down.png")
-                 .set("disabled", "roulette_spin_down.png")
+                 .set("disabled", "roulette_spin_off.png")
                  .percentPosition(wheelX / designWidth, wheelY / kHeight)
                  .scale(wheelScale));
     root.add(std::move(spin));
