@@ -10,6 +10,7 @@
 #include "Classes/Rules/Cfg.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Label.h"
+#include "engine/ui/Menu.h"
 
 namespace {
 
@@ -28,6 +29,9 @@ BonusRoulette* BonusRoulette::create(int stopSegment) {
 bool BonusRoulette::bindMember(std::string_view name, eng::Node* node) {
     if (PrizeWheel::bindMember(name, node)) {
         return true;
+    }
+    if (name == "menu") {
+        return bindNode(node, menu_);
     }
     const int segment = indexedMember(name, kLabelPrefix, 0, kMotion.segments - 1);
     return segment >= 0 && bindNode(node, labels_[segment]);
@@ -62,6 +66,13 @@ void BonusRoulette::spinMenuCall(eng::Ref* sender) {
     }
     AudioManager::getInstance()->PlaySoundEffect("sound_slots_click");
     startSpin();
+}
+
+void BonusRoulette::pressSpinButton() {
+    auto* button = menu_ ? menu_->getChildByTag<eng::MenuItem>(kSpinButtonTag) : nullptr;
+    if (button && button->isEnabled() && menu_->isEnabled()) {
+        spinMenuCall(button);
+    }
 }
 
 void BonusRoulette::resetRoulette() {

@@ -13,7 +13,8 @@
 
 namespace eng {
 class Label;
-}
+class Menu;
+} // namespace eng
 
 class BonusRoulette : public PrizeWheel {
 public:
@@ -29,10 +30,13 @@ public:
     void onLayoutLoaded(eng::Node* root) override;
 
     void spinMenuCall(eng::Ref* sender);
+    // What a tap on the spin button does (the keyboard's Space): nothing once it is disabled.
+    void pressSpinButton();
     void resetRoulette() override;
 
     eng::Label* getSegmentLabel(int segment) const { return labels_[segment]; }
 
 private:
     std::array<eng::Label*, 20> labels_{}; // in the wheel's tree
+    eng::Menu* menu_ = nullptr;            // holds the spin button
 };

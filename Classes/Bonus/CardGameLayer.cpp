@@ -31,6 +31,12 @@ constexpr int kBoardZ = 2;
 constexpr int kCaptionZ = 2;
 constexpr eng::Color3B kValueColour{82, 41, 92};
 constexpr eng::Color3B kAmountColour{233, 192, 0};
+constexpr eng::Color3B kRuleColour{255, 236, 190};
+constexpr eng::Color3B kNothingWonColour{255, 150, 150};
+// A found pair: the cards take a green tint and their values turn green, so they read as done.
+constexpr eng::Color3B kFoundTint{170, 240, 170};
+constexpr eng::Color3B kFoundValueColour{20, 110, 50};
+constexpr float kRuleScale = 0.6f;
 // The captions' font drawn at full size runs past the board's rim; at this size both captions and the
 // widest score (seven pairs at the largest bet) sit on the felt, clear of each other.
 constexpr float kCaptionScale = 0.72f;
@@ -156,6 +162,15 @@ bool CardGameLayer::showLabels() {
     scoreLabel_ = addCaption(this, "YOU WON: ", {centre.x - 0.34f * board.size.width, y}, "0");
     livesLabel_ =
         addCaption(this, "LIVES LEFT: ", {centre.x + 0.30f * board.size.width, y}, std::to_string(lives_));
+    // Between the caption band and the top row of cards.
+    ruleLabel_ = eng::Label::createWithBMFont(kCaptionFont, kRule);
+    if (!ruleLabel_) {
+        return false;
+    }
+    ruleLabel_->setScale(kRuleScale);
+    ruleLabel_->setColor(kRuleColour);
+    ruleLabel_->setPosition(centre.x, centre.y + 0.325f * board.size.height);
+    addChild(ruleLabel_, kCaptionZ);
     return scoreLabel_ && livesLabel_;
 }
 
@@ -218,6 +233,8 @@ void CardGameLayer::openCard(int card) {
     }
     matched_.push_back(firstPick_);
     matched_.push_back(secondPick_);
+    showFound(firstPick_);
+    showFound(secondPick_);
     picksCounted_ = firstPick_ = secondPick_ = 0;
     play(kPairSound);
     updateWin(value); // last: the final pair ends the game and removes it
@@ -254,8 +271,31 @@ void CardGameLayer::enbleAllTouches() {
     busy_ = false;
 }
 
+void CardGameLayer::showFound(int card) {
+    SpriteFlipCard* sprite = getCard(card);
+    sprite->setColor(kFoundTint);
+    valueLabel(card)->setColor(kFoundValueColour);
+    const float scale = sprite->getScale();
+    sprite->runAction(eng::Sequence::create({eng::DelayTime::create(kOpenSeconds),
+                                             eng::ScaleTo::create(0.12f, scale * 1.1f),
+                                             eng::ScaleTo::create(0.12f, scale)}));
+}
+
 void CardGameLayer::endGame() {
-    BonusGameEnd::finish(score_ < 1 ? 0 : betValue_ * score_);
+    if (score_ >= 1) {
+        BonusGameEnd::finish(betValue_ * score_);
+        removeFromParent();
+        return;
+    }
+    // Nothing won: the rule's line says so, and the game closes a moment later.
+    enabled_ = false;
+    ruleLabel_->setString(kNothingWon);
+    ruleLabel_->setColor(kNothingWonColour);
+    scheduleOnce(&CardGameLayer::closeWithNothing, kNothingWonSeconds);
+}
+
+void CardGameLayer::closeWithNothing(float) {
+    BonusGameEnd::finish(0);
     removeFromParent();
 }
 

@@ -3,7 +3,8 @@
 // eight pairs of the values 5 to 40 in a shuffled deck. The player turns two at a time: a pair of equal
 // values stays open and adds its value to the score; an unequal pair costs one of five lives and turns
 // back 1.5 s later. All eight pairs (a score of 180) or the last life lost end the game; the prize,
-// score x bet value, is paid through the machine's YouWon pop-up, and a score of 0 ends quietly.
+// score x bet value, is paid through the machine's YouWon pop-up. A line under the captions gives the
+// rule; found pairs turn green; a game that ends at 0 says so in that line and closes 2 s later.
 //
 // A full-screen sprite built in code, added by the machine to LevelBgLayer (anchor at its middle, at
 // the middle of the screen). It owns its background, board, overlay, cards and labels through the
@@ -33,7 +34,10 @@ public:
     static constexpr int kCardZ = 5;
     static constexpr int kValueLabelTag = 1000; // the value label, a child of its card
     static constexpr int kValueLabelZ = 6;
-    static constexpr float kTurnBackDelay = 1.5f; // an unequal pair stays open this long
+    static constexpr float kTurnBackDelay = 1.5f;     // an unequal pair stays open this long
+    static constexpr float kNothingWonSeconds = 2.0f; // the "nothing won" line shows this long
+    static constexpr const char* kRule = "Find the pairs: 5 misses and it ends";
+    static constexpr const char* kNothingWon = "No pairs found: no prize this time";
 
     // `betValue`: the machine's bet value; the prize is score x bet value. Null when a picture or font
     // of the game cannot be read.
@@ -64,6 +68,9 @@ public:
     SpriteFlipCard* getCard(int card) const;
     eng::Label* getScoreLabel() const { return scoreLabel_; }
     eng::Label* getLivesLabel() const { return livesLabel_; }
+    eng::Label* getRuleLabel() const { return ruleLabel_; }
+    // Card n is one of a pair already found.
+    bool isMatched(int card) const;
 
 private:
     bool onTouchBegan(eng::Touch* touch);
@@ -72,9 +79,11 @@ private:
     void randomNumbers();
     bool setCards();
     bool showLabels();
-    bool isMatched(int card) const;
     eng::Label* valueLabel(int card) const;
+    // Marks card n as one of a found pair.
+    void showFound(int card);
     void endGame();
+    void closeWithNothing(float dt);
 
     std::int64_t betValue_ = 0;
     std::array<int, kCardCount> deck_{};
@@ -92,5 +101,6 @@ private:
     eng::Sprite* board_ = nullptr;
     eng::Label* scoreLabel_ = nullptr;
     eng::Label* livesLabel_ = nullptr;
+    eng::Label* ruleLabel_ = nullptr;
     eng::RefPtr<eng::EventListenerTouchOneByOne> listener_;
 };

@@ -27,6 +27,12 @@ constexpr int kLabelZ = 5;
 constexpr std::array<eng::Vec2, ChestGameLayer::kChestCount> kChestPlaces = {
     eng::Vec2(-150, 90), eng::Vec2(150, 90), eng::Vec2(-150, -110), eng::Vec2(150, -110)};
 constexpr float kPulseSeconds = 1.5f;
+const char kRuleFont[] = "32_S.fnt";
+// Under the lower chests, between the coin piles of the background.
+constexpr eng::Vec2 kRulePlace(0, -232);
+constexpr float kRuleScale = 0.6f;
+constexpr eng::Color3B kRuleColour{255, 236, 190};
+constexpr eng::Color3B kNothingWonColour{255, 150, 150};
 
 void showOnBothStates(eng::MenuItemSprite* chest, const char* image) {
     chest->setNormalImage(eng::Sprite::create(image));
@@ -84,6 +90,14 @@ bool ChestGameLayer::initLoad() {
         labels_[i]->setScale(0);
         addChild(labels_[i], kLabelZ);
     }
+    ruleLabel_ = eng::Label::createWithBMFont(kRuleFont, kRule);
+    if (!ruleLabel_) {
+        return false;
+    }
+    ruleLabel_->setScale(kRuleScale * stretch_);
+    ruleLabel_->setColor(kRuleColour);
+    ruleLabel_->setPosition(kRulePlace * stretch_);
+    addChild(ruleLabel_, kLabelZ);
     menu_ = eng::Menu::createWithArray(items);
     menu_->setPosition(0, 0);
     addChild(menu_, kMenuZ);
@@ -143,6 +157,10 @@ void ChestGameLayer::openChest(int k, std::array<int, 3> others) {
     showOnBothStates(getChest(k), prizeWon_ > 0 ? kFullChest : kEmptyChest);
     getPrizeLabel(k)->setString(cfg::formatTo3digitsValue(prizeWon_));
     startLabelAnimation(getPrizeLabel(k), kOpenSeconds, 1.5f, true);
+    if (prizeWon_ < 1) {
+        ruleLabel_->setString(kNothingWon);
+        ruleLabel_->setColor(kNothingWonColour);
+    }
     for (int other : others) {
         increaseIndex();
         getPrizeLabel(other)->setString(cfg::formatTo3digitsValue(prizes_[prizeIndex_]));

@@ -26,6 +26,9 @@ class ChestGameLayer : public eng::Layer {
 public:
     static constexpr int kChestCount = 4;
     static constexpr float kOpenSeconds = 2.0f; // the tapped chest's prize grows this long, then the end
+    // The line under the chests: the rule, and once an empty chest is opened, that nothing was won.
+    static constexpr const char* kRule = "Pick a chest: it pays up to 3 x your bet";
+    static constexpr const char* kNothingWon = "Empty chest: no prize this time";
 
     // Null when a picture or the font of the game cannot be read.
     static ChestGameLayer* create(std::int64_t betValue);
@@ -54,6 +57,7 @@ public:
     eng::Label* getPrizeLabel(int k) const { return labels_[k - 1]; }
     std::int64_t getPrizeWon() const { return prizeWon_; }
     bool isOpened() const { return opened_; }
+    eng::Label* getRuleLabel() const { return ruleLabel_; }
 
 private:
     // A tap on chest k; `others` are the other chests in the order their labels are filled.
@@ -71,4 +75,5 @@ private:
     eng::Menu* menu_ = nullptr;
     std::array<eng::MenuItemSprite*, kChestCount> chests_{};
     std::array<eng::Label*, kChestCount> labels_{};
+    eng::Label* ruleLabel_ = nullptr;
 };

@@ -18,6 +18,8 @@
 #include "engine/layout/TimelinePlayer.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ParticleSystem.h"
+#include "engine/touch/EventDispatcher.h"
+#include "engine/ui/Menu.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -58,6 +60,9 @@ bool DailyBonusLayer::bindMember(std::string_view name, eng::Node* node) {
     if (name == "nodeRes") {
         content_ = node;
         return true;
+    }
+    if (name == "menu") {
+        return bindNode(node, menu_);
     }
     if (name == "lab_todaywin") {
         return bindNode(node, todayWinLabel_);
@@ -108,6 +113,10 @@ void DailyBonusLayer::onEnter() {
     scheduleOnce(&DailyBonusLayer::addEffect, kHighlightDelay);
     eng::NotificationCenter::getInstance().addObserver(this, &DailyBonusLayer::updateLayer,
                                                        notify::kUpdateDailyScene);
+    keys_ = eng::EventListenerKeyboard::create();
+    keys_->onKeyPressed = [this](eng::Key key) { return onKeyPressed(key); };
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys_.get(),
+                                                                                               this);
     segment_ = cfg::MyRandomIntegerBetween(0, static_cast<int>(g_dailyValues.size()) - 1);
     todayWin_ = g_dailyValues[segment_];
     total_ = static_cast<int>(g_multips[dayIndex_] * static_cast<float>(todayWin_));
@@ -124,6 +133,10 @@ void DailyBonusLayer::onEnter() {
 
 void DailyBonusLayer::onExit() {
     eng::NotificationCenter::getInstance().removeObserver(this, notify::kUpdateDailyScene);
+    if (keys_) {
+        eng::Director::getInstance()->getEventDispatcher()->removeEventListener(keys_.get());
+        keys_ = nullptr;
+    }
     Layer::onExit();
 }
 
@@ -202,6 +215,17 @@ void DailyBonusLayer::onPressCollect(eng::Ref* sender) {
     record.payDailyBonus(cfg::getNowTime(), total_, kGemReward);
     AudioManager::getInstance()->PlaySoundEffect("sound_daily_reward");
     playDisappearAnim();
+}
+
+bool DailyBonusLayer::onKeyPressed(eng::Key key) {
+    if (key == eng::Key::Space) {
+        if (BonusRoulette* wheel = getWheel()) {
+            wheel->pressSpinButton();
+        }
+    } else if (key == eng::Key::Escape && menu_) {
+        onPressCollect(menu_->getChildByTag(kCollectTag));
+    }
+    return true;
 }
 
 void DailyBonusLayer::playDisappearAnim() {

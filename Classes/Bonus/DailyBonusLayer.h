@@ -8,9 +8,13 @@
 // "showresult", then "movedown" with the two labels filled, the count-up and "diamond" once the wheel
 // has stopped; "disappear" on collect. The layout is drawn for 1370 x 768 and shown at 0.83 about the
 // middle of the screen. The layer owns its tree, the wheel included (tag 101 of "bonus_rotary").
+// On a keyboard, Space presses the wheel's SPIN and Escape the collect button, as taps would; the
+// screen takes both keys while it is open, so nothing under it answers them.
 
 #include "engine/core/Layer.h"
+#include "engine/core/RefPtr.h"
 #include "engine/layout/LayoutBindable.h"
+#include "engine/touch/EventListener.h"
 
 #include <array>
 #include <cstdint>
@@ -19,6 +23,7 @@
 
 namespace eng {
 class Label;
+class Menu;
 class Sprite;
 } // namespace eng
 
@@ -30,7 +35,9 @@ public:
     static constexpr int kGemReward = 4;
     static constexpr int kDays = 5;
     static constexpr float kScreenScale = 0.83f;
-    static constexpr float kNarrowWidth = 881.958f; // narrower screens shrink "nodeRes"
+    // Narrower screens shrink "nodeRes": the panel's frame, 865 points wide at 0.83, keeps 32 points
+    // of the screen on each side.
+    static constexpr float kNarrowWidth = 930;
     static constexpr float kHighlightDelay = 1.1f;
     static constexpr int kWheelTag = 101;
     static constexpr int kWheelZ = 100;
@@ -51,6 +58,8 @@ public:
     // "update_daily_scene": the wheel has stopped.
     void updateLayer(eng::Ref* sender);
     void onPressCollect(eng::Ref* sender);
+    // A key while the screen is open; always taken.
+    bool onKeyPressed(eng::Key key);
 
     // The chained steps, in the order they run.
     void addEffect(float dt);                 // the day slot lights up
@@ -90,6 +99,8 @@ private:
 
     // In the layer's tree.
     eng::Node* content_ = nullptr;
+    eng::Menu* menu_ = nullptr; // holds collect
+    eng::RefPtr<eng::EventListenerKeyboard> keys_;
     eng::Label* todayWinLabel_ = nullptr;
     eng::Label* multiplierLabel_ = nullptr;
     eng::Label* totalLabel_ = nullptr;

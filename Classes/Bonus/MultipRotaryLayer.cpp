@@ -24,6 +24,9 @@
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/ui/Menu.h"
 
+#include <cstdint>
+#include <string>
+
 namespace {
 
 const char kLayout[] = "MultipRotaryLayer";
@@ -113,13 +116,20 @@ bool MultipRotaryLayer::bindMember(std::string_view name, eng::Node* node) {
     if (name == "lab_diamond") {
         return bindNode(node, gemsLabel_);
     }
-    if (name == "lab_respin") {
-        return bindNode(node, respinLabel_);
+    if (name == "lab_spin_cost") {
+        return bindNode(node, spinCostLabel_);
     }
-    if (name == "lab_multip") {
-        return bindNode(node, multipLabel_);
+    if (name == "lab_last_prize") {
+        return bindNode(node, lastPrizeLabel_);
     }
-    return name == "lab_double_exp" && bindNode(node, doubleExpLabel_);
+    if (name == "lab_spins_left") {
+        return bindNode(node, spinsLeftLabel_);
+    }
+    if (name == "node_prize") {
+        prizeBanner_ = node;
+        return true;
+    }
+    return name == "lab_prize" && bindNode(node, prizeBannerLabel_);
 }
 
 eng::MenuItem::Callback MultipRotaryLayer::menuHandler(std::string_view selector) {
@@ -150,9 +160,8 @@ void MultipRotaryLayer::onEnter() {
         wheelPlace_->addChild(wheel, kWheelZ, kWheelTag);
     }
     showCounters();
-    setText(respinLabel_, "00:00:00");
-    setText(multipLabel_, "0");
-    setText(doubleExpLabel_, "00:00:00");
+    setText(spinCostLabel_, lobby_ ? std::to_string(kSpinCost) + " GEMS" : "FREE");
+    setText(lastPrizeLabel_, "-");
 }
 
 void MultipRotaryLayer::onExit() {
@@ -172,6 +181,47 @@ void MultipRotaryLayer::showCounters() {
     const DataCenter& record = *DataCenter::shared();
     setText(coinsLabel_, cfg::formatTo3digitsValue(record.getCoins()));
     setText(gemsLabel_, cfg::formatTo3digitsValue(record.getGems()));
+    // Machine mode: the one free spin, until it is taken.
+    const std::int64_t spinsLeft = lobby_ ? record.getGems() / kSpinCost : stopSegment_ < 0 ? 1 : 0;
+    setText(spinsLeftLabel_, cfg::formatTo3digitsValue(spinsLeft));
+}
+
+void MultipRotaryLayer::showPrize(int value) {
+    switch (bonusPrizeOf(value)) {
+    case BonusPrize::Coins:
+        setText(lastPrizeLabel_, std::to_string(value / kCoinsPerBonusUnit) + "M COINS");
+        setText(prizeBannerLabel_,
+                cfg::formatTo3digitsValue(std::int64_t{value} * kCoinsPerBonusUnit) + " COINS");
+        break;
+    case BonusPrize::Gems:
+        setText(lastPrizeLabel_, std::to_string(value) + " GEMS");
+        setText(prizeBannerLabel_, std::to_string(value) + " GEMS");
+        break;
+    case BonusPrize::Nothing:
+        setText(lastPrizeLabel_, "NOTHING");
+        setText(prizeBannerLabel_, "NO PRIZE THIS TIME");
+        break;
+    }
+    // Over the machine the YouWon pop-up announces the prize; here the banner does.
+    if (!lobby_ || !prizeBanner_) {
+        return;
+    }
+    prizeBanner_->stopAllActions();
+    prizeBanner_->setVisible(true);
+    prizeBanner_->setScale(0.3f);
+    constexpr float popSeconds = 0.25f;
+    prizeBanner_->runAction(eng::Sequence::create({
+        eng::EaseOut::create(eng::ScaleTo::create(popSeconds, 1.0f), 2),
+        eng::DelayTime::create(kPrizeBannerSeconds - popSeconds),
+        eng::Hide::create(),
+    }));
+}
+
+void MultipRotaryLayer::hidePrize() {
+    if (prizeBanner_) {
+        prizeBanner_->stopAllActions();
+        prizeBanner_->setVisible(false);
+    }
 }
 
 MultipFunctionRolutette* MultipRotaryLayer::getWheel() const {
@@ -233,7 +283,9 @@ void MultipRotaryLayer::spin(eng::Ref* button) {
         record.settle(JournalEntry{.what = "prize wheel spin", .gems = -kSpinCost});
         showCounters();
     }
+    hidePrize();
     stopSegment_ = cfg::MyRandomIntegerBetween(0, static_cast<int>(g_bonus12.size()) - 1);
+    showCounters();
     notify::post(notify::kTouchSpinBtn, stopSegment_);
 }
 
@@ -286,6 +338,7 @@ void MultipRotaryLayer::updateAllResult() {
             addChild(effect, kEffectZ, kCollectEffectTag);
         }
     }
+    showPrize(value);
     DataCenter& record = *DataCenter::shared();
     if (!lobby_) {
         setText(coinsLabel_, cfg::formatTo3digitsValue(record.getCoins() + value * kCoinsPerBonusUnit));

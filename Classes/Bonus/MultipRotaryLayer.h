@@ -5,7 +5,9 @@
 //   Lobby mode: a scene of its own, reached from the lobby. Each spin costs 4 gems; prizes are coins or
 //   gems and the player spins on, until a losing segment (or back) returns to the lobby.
 // A spin draws the stop segment and posts it in "touch_spin_btn"; the wheel posts "show_result" when it
-// stands still. Buttons ("button"): 1 spin, 2 information (RouletteTip), 3 back.
+// stands still. Buttons ("button"): 1 spin, 2 information (RouletteTip), 3 back. The side panel shows
+// what a spin costs, the last prize and the spins the gems pay for; in lobby mode a banner over the
+// wheel says what each spin won (or that it won nothing).
 //
 // Read from the layout "MultipRotaryLayer" ("MultipRotaryLayer_ipad" on a 4:3 screen). The layer owns
 // its tree, the wheel included (tag 1 of "roulette_Node").
@@ -32,9 +34,10 @@ public:
     static constexpr int kParticleTag = 1234;
     static constexpr int kCollectEffectTag = 9999;
     static constexpr int kEffectZ = 250;
-    static constexpr float kFlightSeconds = 1.0f;   // of the prize's particle to its counter
-    static constexpr float kMachineEndDelay = 1.5f; // from the prize shown to YouWon
-    static constexpr float kLossEndDelay = 2.5f;    // from a lobby loss to the lobby
+    static constexpr float kFlightSeconds = 1.0f;      // of the prize's particle to its counter
+    static constexpr float kMachineEndDelay = 1.5f;    // from the prize shown to YouWon
+    static constexpr float kLossEndDelay = 2.5f;       // from a lobby loss to the lobby
+    static constexpr float kPrizeBannerSeconds = 2.0f; // shown, its pop included
 
     // Null when the layout cannot be read. Machine mode sets the pop-up open flag.
     static MultipRotaryLayer* createLayer(bool lobby);
@@ -63,6 +66,12 @@ public:
     MultipFunctionRolutette* getWheel() const;
     eng::Label* getCoinsLabel() const { return coinsLabel_; }
     eng::Label* getGemsLabel() const { return gemsLabel_; }
+    eng::Label* getSpinCostLabel() const { return spinCostLabel_; }
+    eng::Label* getLastPrizeLabel() const { return lastPrizeLabel_; }
+    eng::Label* getSpinsLeftLabel() const { return spinsLeftLabel_; }
+    // Shown while a lobby prize is announced.
+    eng::Node* getPrizeBanner() const { return prizeBanner_; }
+    eng::Label* getPrizeBannerLabel() const { return prizeBannerLabel_; }
 
 private:
     static bool isFourByThree();
@@ -73,6 +82,9 @@ private:
     void openGemStore();
     void backToLobby();
     void showCounters();
+    // The panel's last prize and, in lobby mode, the banner over the wheel.
+    void showPrize(int value);
+    void hidePrize();
 
     bool lobby_ = false;
     int stopSegment_ = -1;
@@ -85,7 +97,9 @@ private:
     eng::Node* wheelPlace_ = nullptr;
     eng::Label* coinsLabel_ = nullptr;
     eng::Label* gemsLabel_ = nullptr;
-    eng::Label* respinLabel_ = nullptr;
-    eng::Label* multipLabel_ = nullptr;
-    eng::Label* doubleExpLabel_ = nullptr;
+    eng::Label* spinCostLabel_ = nullptr;
+    eng::Label* lastPrizeLabel_ = nullptr;
+    eng::Label* spinsLeftLabel_ = nullptr;
+    eng::Node* prizeBanner_ = nullptr;
+    eng::Label* prizeBannerLabel_ = nullptr;
 };

@@ -1,10 +1,11 @@
 #pragma once
 // PrizeWheel: the mechanism the two prize wheels share. A wheel is a node read from a layout whose
 // member "node_roulette" is the part that turns. Its owner decides the stop segment before the spin;
-// the wheel only animates there: a short back-swing, a pause of 0.05 s, then a linear turn of several
-// whole turns plus the segment's angle, ticking all the way, so the pointer at twelve o'clock ends on
-// the segment. Segment k sits k segment-angles anticlockwise from the top on the turning part, and
-// angles grow clockwise, so the turn ends at k x angle (mod 360).
+// the wheel only animates there: a short back-swing, a pause of 0.05 s, then a linear forward turn of
+// several whole turns plus what is left to the segment's angle from where the wheel stands, ticking
+// all the way, so the pointer at twelve o'clock ends on the segment whatever the previous spin left. Segment
+// k sits k segment-angles anticlockwise from the top on the turning part, and angles grow clockwise, so the
+// turn ends at k x angle (mod 360).
 //
 // The layout's timelines "idle" (on entering the screen), "roll" (a spin starts) and "choose" (the
 // wheel stopped) are played on the wheel's root. Derived wheels say what a stop does.

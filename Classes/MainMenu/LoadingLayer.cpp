@@ -53,8 +53,8 @@ constexpr const char* kLobbyImages[] = {
     "daily_collect_mask.png", "roulette_daily_disc.png",
     "roulette_coin.png",      "font_wheel.png",
     "roulette_point.png",     "roulette_spin_up.png",
-    "roulette_spin_down.png", "roulette_spark.png",
-    "particle_coin.png",
+    "roulette_spin_down.png", "roulette_spin_off.png",
+    "roulette_spark.png",     "particle_coin.png",
 };
 // What every machine screen's build reads; its theme's own sheets are added by name.
 constexpr const char* kMachineImages[] = {
@@ -92,11 +92,29 @@ constexpr const char* kMachineImages[] = {
 };
 // What the wheel scene's build reads.
 constexpr const char* kWheelImages[] = {
-    "btn_home_down.png",  "btn_home_up.png",    "btn_info_down.png",       "btn_info_up.png",
-    "font_bet.png",       "font_coins.png",     "font_small.png",          "font_wheel.png",
-    "panel_glow.png",     "roulette_bg.png",    "roulette_bonus_disc.png", "roulette_coin.png",
-    "roulette_gem.png",   "roulette_hub.png",   "roulette_panel.png",      "roulette_point.png",
-    "roulette_shine.png", "roulette_spark.png", "roulette_spin_down.png",  "roulette_spin_up.png",
+    "btn_home_down.png",
+    "btn_home_up.png",
+    "btn_info_down.png",
+    "btn_info_up.png",
+    "font_bet.png",
+    "font_coins.png",
+    "font_small.png",
+    "font_wheel.png",
+    "panel_dark.png",
+    "panel_glow.png",
+    "popup_title_you_won.png",
+    "roulette_bg.png",
+    "roulette_bonus_disc.png",
+    "roulette_coin.png",
+    "roulette_gem.png",
+    "roulette_hub.png",
+    "roulette_panel.png",
+    "roulette_point.png",
+    "roulette_shine.png",
+    "roulette_spark.png",
+    "roulette_spin_down.png",
+    "roulette_spin_off.png",
+    "roulette_spin_up.png",
     "roulette_title.png",
 };
 

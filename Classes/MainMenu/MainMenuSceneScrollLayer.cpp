@@ -302,7 +302,6 @@ void MainMenuSceneScrollLayer::updateDownloadStatus(float /*dt*/) {
 }
 
 void MainMenuSceneScrollLayer::refresh(float /*dt*/) {
-    blink_ = !blink_;
     DataCenter& data = record();
     for (int theme = 0; theme < kSlotCount; ++theme) {
         NormalLevelLayer* tile = getTile(theme);
@@ -315,13 +314,7 @@ void MainMenuSceneScrollLayer::refresh(float /*dt*/) {
         const int state = data.getLevelDownload(theme);
         if (state == DataCenter::kDownloaded) {
             tile->showDownloadProgress(false);
-            if (data.getLevel() + 1 < required && !unlocked) {
-                if (blink_) {
-                    tile->showLevelNumBtn();
-                } else {
-                    tile->showLevelLockBtn();
-                }
-            }
+            tile->showLevelNumBtn();
         } else {
             tile->showDownloadNumBtn();
             tile->showDownloadProgress(state == DataCenter::kDownloading);

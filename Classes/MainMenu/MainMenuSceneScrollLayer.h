@@ -70,7 +70,6 @@ public:
     float getVelocity() const { return velocity_; }
     float getSpacing() const { return spacing_; }
     bool isDragging() const { return dragging_; }
-    bool getBlink() const { return blink_; }
 
 private:
     void touchesBegan(const std::vector<eng::Touch*>& touches);
@@ -94,6 +93,5 @@ private:
     eng::Vec2 previousTouchPosition_;
     float spacing_ = 0;
     float homeX_ = 0;
-    bool blink_ = true;
     bool built_ = false;
 };

@@ -19,6 +19,7 @@ constexpr int kPercentGlyphHeight = 36;
 constexpr float kPercentScale = 1.8f;
 // In the character map ':' is the cell after '9' and shows the percent sign.
 constexpr const char* kPercentSign = ":";
+constexpr float kLockLabelScale = 1.3f;
 
 template <class T> void show(T* node, bool visible) {
     if (node) {
@@ -36,13 +37,20 @@ bool NormalLevelLayer::init(const char* theme) {
     setScale(kPosterScale);
     const eng::Size size = getContentSize();
 
+    // Over the poster's picture, clear of the name plate; its level is written under it.
     lock_ = eng::Sprite::create(kLockImage);
     if (lock_) {
-        lock_->setPosition(size.width * 0.5f, size.height * 0.3f);
+        lock_->setPosition(size.width * 0.5f, size.height * 0.56f);
         lock_->setVisible(false);
-        addChild(lock_);
+        addChild(lock_, 1);
+        lockLabel_ = eng::Label::createWithBMFont(kLevelFont, "");
+        if (lockLabel_) {
+            lockLabel_->setPosition(lock_->getContentSize().width * 0.5f, -24);
+            lockLabel_->setScale(kLockLabelScale);
+            lock_->addChild(lockLabel_);
+        }
     }
-    // Over the lock, which a machine still to download shows darkened. The shade holds the ring and
+    // Over the poster, which a machine still to download shows darkened. The shade holds the ring and
     // the figures, which must not take on its translucency (opacity multiplies down the tree), so the
     // dark layer is its backdrop rather than the shade itself. The backdrop is the poster's own
     // picture in black, so it darkens the poster and not the clear corners round its rounded frame.
@@ -56,7 +64,7 @@ bool NormalLevelLayer::init(const char* theme) {
     }
     shade_->setVisible(false);
     addChild(shade_);
-    // Over everything: "Download" and "Level 10" overlap the lock and must stay readable.
+    // On the name plate, over the shade.
     levelLabel_ = eng::Label::createWithBMFont(kLevelFont, "");
     if (levelLabel_) {
         levelLabel_->setPosition(size.width * 0.5f, size.height * 0.2f);
@@ -91,10 +99,13 @@ void NormalLevelLayer::setLevelNum(int requiredLevel, bool unlocked) {
     if (!progressMade_) {
         createProgress();
     }
-    const bool open = DataCenter::shared()->getLevel() + 1 >= requiredLevel || unlocked;
-    show(lock_, !open);
+    locked_ = DataCenter::shared()->getLevel() + 1 < requiredLevel && !unlocked;
+    show(lock_, locked_ && !progressShown_);
+    if (lockLabel_) {
+        lockLabel_->setString("LEVEL " + std::to_string(requiredLevel));
+    }
     if (levelLabel_) {
-        levelLabel_->setString(open ? "" : "Level " + std::to_string(requiredLevel));
+        levelLabel_->setString("");
     }
     shade_->setVisible(false);
 }
@@ -103,13 +114,6 @@ void NormalLevelLayer::showLevelNumBtn() {
     shade_->setVisible(false);
     show(percentLabel_, false);
     show(levelLabel_, true);
-}
-
-void NormalLevelLayer::showLevelLockBtn() {
-    shade_->setVisible(false);
-    show(percentLabel_, false);
-    show(lock_, true);
-    show(levelLabel_, false);
 }
 
 void NormalLevelLayer::showDownloadNumBtn() {
@@ -132,4 +136,6 @@ void NormalLevelLayer::updateDownloadingStatus(float percent) {
 void NormalLevelLayer::showDownloadProgress(bool visible) {
     show(ring_, visible);
     show(percentLabel_, visible);
+    progressShown_ = visible;
+    show(lock_, locked_ && !visible);
 }

@@ -1,8 +1,11 @@
 #pragma once
-// NormalLevelLayer: one machine tile of the lobby carousel, the poster "lvl_<theme>.png" drawn at 0.65.
-// Over the poster: a level label ("Level 10", "Download" or nothing), a lock, and a dark shade that
-// carries the download progress ring and its percent figures. The tile shows what it is told; the
-// carousel decides the state from the player record.
+// NormalLevelLayer: one machine tile of the lobby carousel, the poster "lvl_<theme>.png" drawn at 0.8
+// (large enough to fill the stage between the lobby's bars).
+// Over the poster: a label on its name plate ("Download" or nothing), a lock over the picture with
+// the level that opens it written under it ("LEVEL 10"), and a dark shade that carries the download
+// progress ring and its percent figures. The ring takes the lock's place while a download runs, so
+// ring, lock and label never overlap. The tile shows what it is told; the carousel decides the state
+// from the player record.
 //
 // The tile owns its children. The ring and the percent label are made by the first setLevelNum.
 
@@ -18,7 +21,7 @@ class ProgressTimer;
 
 class NormalLevelLayer : public eng::Sprite {
 public:
-    static constexpr float kPosterScale = 0.65f;
+    static constexpr float kPosterScale = 0.8f;
     static constexpr std::uint8_t kShadeOpacity = 150;
 
     // The tile for a theme name (also its node name); null when the poster cannot be loaded.
@@ -27,21 +30,24 @@ public:
     }
     bool init(const char* theme);
 
-    // The lock and the level text for a machine that opens at displayed level `requiredLevel`; hides
-    // the shade.
+    // The lock and the level under it for a machine that opens at displayed level `requiredLevel`;
+    // clears the plate and hides the shade.
     void setLevelNum(int requiredLevel, bool unlocked);
+    // A downloaded machine: no shade, no figures, the plate as setLevelNum left it.
     void showLevelNumBtn();
-    void showLevelLockBtn();
     // The shade with "Download" on it.
     void showDownloadNumBtn();
     // The ring and the figures at `percent` (0 to 100).
     void updateDownloadingStatus(float percent);
+    // The ring and the figures, in the lock's place (the lock waits until the download is over).
     void showDownloadProgress(bool visible);
 
     // The dark cover over the poster, with the ring and the figures on it.
     eng::Node* getShade() const { return shade_; }
     eng::Label* getLevelLabel() const { return levelLabel_; }
     eng::Sprite* getLock() const { return lock_; }
+    // Under the lock: the level that opens the machine.
+    eng::Label* getLockLabel() const { return lockLabel_; }
     eng::ProgressTimer* getProgressRing() const { return ring_; }
     eng::LabelAtlas* getPercentLabel() const { return percentLabel_; }
 
@@ -52,6 +58,9 @@ private:
     eng::Node* shade_ = nullptr;
     eng::Label* levelLabel_ = nullptr;
     eng::Sprite* lock_ = nullptr;
+    eng::Label* lockLabel_ = nullptr;         // child of the lock
+    bool locked_ = false;                     // by level
+    bool progressShown_ = false;              // the ring, in the lock's place
     eng::ProgressTimer* ring_ = nullptr;      // child of the shade
     eng::LabelAtlas* percentLabel_ = nullptr; // child of the shade
     bool progressMade_ = false;

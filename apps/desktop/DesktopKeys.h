@@ -1,7 +1,9 @@
 #pragma once
-// DesktopKeys: the keyboard for desktop players. Space is a finger on the machine's spin button: down
-// presses it, up lifts it, so holding it for a second starts auto-spin as a finger does. Escape taps
-// the lobby (home) button of a machine screen. Elsewhere both keys do nothing.
+// DesktopKeys: the keyboard for desktop players. A key goes first to the screen's key listeners (the
+// open pop-up answers it: Space spins what its SPIN would, Escape closes what its close would). Else
+// Space is a finger on the machine's spin button: down presses it, up lifts it, so holding it for a
+// second starts auto-spin as a finger does; and Escape taps the lobby (home) button of a machine
+// screen. Elsewhere both keys do nothing.
 //
 // While alive it is the director's key handler (EventDispatcher::setKeyHandler): the keys reach it from
 // the window's driver or from a script's key commands, and it queues its touches with the director like

@@ -39,6 +39,20 @@ Rect worldRectOf(const Node& node) {
     return node.getNodeToWorldTransform().applyToRect(Rect({0, 0}, node.getContentSize()));
 }
 
+namespace {
+
+// The node's listeners that take touches (a key listener does not make a node touchable).
+std::vector<EventListener*> touchListenersOf(const Node& node) {
+    std::vector<EventListener*> listeners =
+        Director::getInstance()->getEventDispatcher()->getListenersForTarget(&node);
+    std::erase_if(listeners, [](EventListener* listener) {
+        return dynamic_cast<EventListenerKeyboard*>(listener) != nullptr;
+    });
+    return listeners;
+}
+
+} // namespace
+
 bool isTouchable(const Node& node) {
     if (dynamic_cast<const MenuItem*>(&node)) {
         return true;
@@ -46,7 +60,7 @@ bool isTouchable(const Node& node) {
     if (dynamic_cast<const Menu*>(&node)) {
         return false;
     }
-    return !Director::getInstance()->getEventDispatcher()->getListenersForTarget(&node).empty();
+    return !touchListenersOf(node).empty();
 }
 
 bool isTouchEnabled(const Node& node) {
@@ -54,8 +68,7 @@ bool isTouchEnabled(const Node& node) {
         const auto* menu = dynamic_cast<const Menu*>(item->getParent());
         return item->isEnabled() && (!menu || menu->isEnabled());
     }
-    for (const EventListener* listener :
-         Director::getInstance()->getEventDispatcher()->getListenersForTarget(&node)) {
+    for (const EventListener* listener : touchListenersOf(node)) {
         if (listener->isEnabled()) {
             return true;
         }

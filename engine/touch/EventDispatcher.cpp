@@ -126,10 +126,37 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int id, Vec2 location) {
 }
 
 void EventDispatcher::dispatchKey(Key key, bool down) {
+    // The open pop-up's keyboard listeners come first; the program's handler gets what none takes.
+    if (down && dispatchKey(key)) {
+        return;
+    }
     if (keyHandler_) {
         auto call = keyHandler_; // the handler may replace itself while it runs
         call(key, down);
     }
+}
+
+bool EventDispatcher::dispatchKey(Key key) {
+    if (!enabled_) {
+        return false;
+    }
+    ++dispatching_;
+    bool taken = false;
+    for (const auto& listener : listenersInOrder()) {
+        auto* keyboard = dynamic_cast<EventListenerKeyboard*>(listener.get());
+        if (!keyboard || keyboard->removed_ || !isLive(*keyboard) || !keyboard->onKeyPressed) {
+            continue;
+        }
+        RefPtr<Node> keep(keyboard->node_);
+        auto call = keyboard->onKeyPressed; // the handler may remove its own listener
+        if (call(key)) {
+            taken = true;
+            break;
+        }
+    }
+    --dispatching_;
+    compact();
+    return taken;
 }
 
 std::vector<RefPtr<EventListener>> EventDispatcher::listenersInOrder() const {

@@ -1,6 +1,6 @@
 #pragma once
-// EventDispatcher: delivers touches to listeners, from the top of the scene graph down (the node drawn
-// last is asked first; several listeners of one node in the order they were added).
+// EventDispatcher: delivers touches and keys to listeners, from the top of the scene graph down (the node
+// drawn last is asked first; several listeners of one node in the order they were added).
 //
 // Input is queued (queueTouch, by the backend or the test harness) and delivered by the director at the
 // start of a frame. While the dispatcher is disabled (during scene transitions) new touches are dropped
@@ -48,6 +48,10 @@ public:
     void deliverQueuedTouches();
     // Delivers one event now.
     void dispatchTouch(TouchPhase phase, int id, Vec2 location);
+
+    // Offers a key press to the keyboard listeners, topmost first; true when one took it. Dropped,
+    // like touches, while the dispatcher is disabled.
+    bool dispatchKey(Key key);
 
     // Touches down now.
     size_t getActiveTouchCount() const { return active_.size(); }

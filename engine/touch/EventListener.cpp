@@ -14,4 +14,10 @@ EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::create() {
     return listener;
 }
 
+EventListenerKeyboard* EventListenerKeyboard::create() {
+    auto* listener = new EventListenerKeyboard();
+    listener->autorelease();
+    return listener;
+}
+
 } // namespace eng

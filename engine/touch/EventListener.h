@@ -1,12 +1,15 @@
 #pragma once
-// Touch listeners, attached to a node with EventDispatcher::addEventListenerWithSceneGraphPriority.
+// Touch and key listeners, attached to a node with EventDispatcher::addEventListenerWithSceneGraphPriority.
 //
 // EventListenerTouchOneByOne gets one touch at a time. onTouchBegan returns true to claim the touch: the
 // listener then gets that touch's moves, end or cancel. With swallowing on, a claimed touch goes to no
 // listener below. EventListenerTouchAllAtOnce gets every touch that no one-by-one listener swallowed.
+// EventListenerKeyboard gets the keys: onKeyPressed returns true to take a key, and a taken key goes
+// to no listener below (so the pop-up on top answers it, not the screen under it).
 // A listener is only called while its node is part of the running scene and the listener is enabled.
 
 #include "engine/core/Ref.h"
+#include "engine/touch/Key.h"
 #include "engine/touch/Touch.h"
 
 #include <functional>
@@ -56,6 +59,13 @@ public:
     std::function<void(const std::vector<Touch*>&)> onTouchesMoved;
     std::function<void(const std::vector<Touch*>&)> onTouchesEnded;
     std::function<void(const std::vector<Touch*>&)> onTouchesCancelled;
+};
+
+class EventListenerKeyboard : public EventListener {
+public:
+    static EventListenerKeyboard* create();
+
+    std::function<bool(Key)> onKeyPressed;
 };
 
 } // namespace eng

@@ -138,12 +138,43 @@ TEST_F(CardGameLayerTest, FiveMissesEndTheGameAtZeroWithoutAPopUp) {
             advance(0.3); // the cards turn back
         }
     }
+    // The line says so before the game closes, and the board takes no more touches.
+    EXPECT_EQ(game->getRuleLabel()->getString(), "No pairs found: no prize this time");
+    EXPECT_TRUE(eng::isShown(*game->getRuleLabel()));
+    tapPair(3, 11);
+    EXPECT_TRUE(game->getCard(3)->getIsOriginalFace());
+    EXPECT_TRUE(record().popupOpen);
+    advance(CardGameLayer::kNothingWonSeconds - 0.1);
+    EXPECT_NE(game->getParent(), nullptr);
+    advance(0.1);
     EXPECT_EQ(game->getParent(), nullptr);
     EXPECT_EQ(game->getScore(), 0);
     EXPECT_EQ(onMachine<YouWon>(), nullptr);
     EXPECT_FALSE(record().popupOpen);
     EXPECT_EQ(record().lastFeatureWin, 0);
     EXPECT_EQ(record().getCoins(), kStartCoins);
+}
+
+TEST_F(CardGameLayerTest, TheRuleIsOnTheBoardAndFoundPairsLookFound) {
+    open();
+    eng::Label* rule = game->getRuleLabel();
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(rule->getString(), "Find the pairs: 5 misses and it ends");
+    // Between the captions and the top row, clear of every card.
+    const eng::Rect line = eng::worldRectOf(*rule);
+    for (int n = 1; n <= CardGameLayer::kCardCount; ++n) {
+        EXPECT_FALSE(eng::worldRectOf(*game->getCard(n)).intersectsRect(line)) << "card " << n;
+    }
+    EXPECT_LT(line.maxY(), eng::worldRectOf(*game->getScoreLabel()).minY());
+
+    const eng::Color3B untouched = game->getCard(1)->getColor();
+    tapPair(1, 9); // a pair of 5
+    tapPair(2, 3); // a miss
+    EXPECT_TRUE(game->isMatched(1));
+    EXPECT_NE(game->getCard(1)->getColor(), untouched);
+    EXPECT_EQ(game->getCard(9)->getColor(), game->getCard(1)->getColor());
+    EXPECT_EQ(game->getCard(2)->getColor(), untouched);
+    EXPECT_EQ(game->getCard(3)->getColor(), untouched);
 }
 
 TEST_F(CardGameLayerTest, TouchesWhileAMissedPairWaitsToTurnBackAreIgnored) {

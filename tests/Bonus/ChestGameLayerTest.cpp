@@ -2,6 +2,7 @@
 #include "Classes/Celebration/YouWon.h"
 #include "engine/core/Sprite.h"
 #include "engine/nodes/Label.h"
+#include "engine/script/SceneQuery.h"
 #include "engine/ui/MenuItem.h"
 #include "tests/Bonus/MachineBonusTest.h"
 
@@ -85,10 +86,14 @@ TEST_F(ChestGameLayerTest, NothingDrawnOpensAnEmptyChestAndEndsWithoutAPopUp) {
     open(5000);
     EXPECT_TRUE(record().popupOpen);
     draws.push(4); // 4 mod 4: index 0
+    EXPECT_EQ(game->getRuleLabel()->getString(), "Pick a chest: it pays up to 3 x your bet");
     tapChest(1);
     EXPECT_EQ(label(1), "0");
     EXPECT_TRUE(picture(1).ends_with("bonus_chests_empty_4.png"));
-    advance(ChestGameLayer::kOpenSeconds);
+    EXPECT_EQ(game->getRuleLabel()->getString(), "Empty chest: no prize this time");
+    advance(ChestGameLayer::kOpenSeconds - 0.1);
+    EXPECT_TRUE(eng::isShown(*game->getRuleLabel())); // read before the game closes
+    advance(0.1);
     EXPECT_EQ(game->getParent(), nullptr);
     EXPECT_EQ(onMachine<YouWon>(), nullptr);
     EXPECT_FALSE(record().popupOpen);

@@ -1,9 +1,11 @@
 #include "Classes/Bonus/DailyBonusLayer.h"
 #include "Classes/Bonus/BonusRoulette.h"
 #include "Classes/Data/NotificationNames.h"
+#include "engine/core/Director.h"
 #include "engine/core/Sprite.h"
 #include "engine/nodes/Label.h"
 #include "engine/script/SceneQuery.h"
+#include "engine/touch/EventDispatcher.h"
 #include "engine/ui/MenuItem.h"
 #include "tests/Bonus/BonusTest.h"
 #include "tests/Data/Balances.h"
@@ -141,6 +143,46 @@ TEST_F(DailyBonusLayerTest, CollectIsRefusedUntilTheGemsHaveShown) {
     EXPECT_EQ(soundCount("sound_daily_reward"), 1);
 }
 
+TEST_F(DailyBonusLayerTest, SpaceSpinsAndEscapeCollectsAsTheirTapsWouldAndTheSpinButtonGoesDark) {
+    open(2, 3); // segment 3 on day index 2: 5,000,000 x 3
+    eng::EventDispatcher& keys = *eng::Director::getInstance()->getEventDispatcher();
+    auto* spinButton = dynamic_cast<eng::MenuItemSprite*>(eng::findShownNode(*screen->getWheel(), "spin"));
+    ASSERT_NE(spinButton, nullptr);
+    auto showing = [&](const char* file) {
+        for (eng::Node* image : {spinButton->getNormalImage(), spinButton->getDisabledImage()}) {
+            const auto* face = dynamic_cast<const eng::Sprite*>(image);
+            if (face && face->isVisible() && face->getTexture()->getPath().ends_with(file)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(showing("roulette_spin_up.png"));
+
+    EXPECT_TRUE(keys.dispatchKey(eng::Key::Escape)); // nothing to collect yet: taken, and ignored
+    harness.step();
+    EXPECT_TRUE(record().popupOpen);
+
+    EXPECT_TRUE(keys.dispatchKey(eng::Key::Space));
+    EXPECT_TRUE(screen->getWheel()->isSpinning());
+    EXPECT_EQ(soundCount("sound_slots_click"), 1);
+    EXPECT_TRUE(showing("roulette_spin_off.png")) << "dark while it turns";
+    EXPECT_TRUE(keys.dispatchKey(eng::Key::Space)); // a second Space, like a second tap, does nothing
+    EXPECT_EQ(soundCount("sound_slots_click"), 1);
+
+    harness.advance(kSpinSeconds + kResultSeconds);
+    ASSERT_TRUE(screen->isCollectEnabled());
+    EXPECT_TRUE(keys.dispatchKey(eng::Key::Escape));
+    EXPECT_EQ(record().getCoins(), 1000 + 15000000);
+    EXPECT_EQ(record().getGems(), 2 + 4);
+    harness.advance(2);
+    EXPECT_EQ(screen->getParent(), nullptr);
+    EXPECT_FALSE(record().popupOpen);
+    EXPECT_FALSE(keys.dispatchKey(eng::Key::Escape)); // gone, and its keys with it
+    DataCenter::purgeShared();
+    EXPECT_EQ(record().getCoins(), 1000 + 15000000);
+}
+
 class DailyBonusLayerOnATabletTest : public DailyBonusLayerTest {
 protected:
     DailyBonusLayerOnATabletTest() : DailyBonusLayerTest({1024, 768}) {}
@@ -150,7 +192,7 @@ TEST_F(DailyBonusLayerOnATabletTest, ShrinksItsContentOnNarrowScreens) {
     open(0, 0);
     eng::Node* content = eng::findShownNode(*screen, "nodeRes");
     ASSERT_NE(content, nullptr);
-    EXPECT_NEAR(content->getScale(), (640.0 * 1024 / 768) / 881.958, 1e-4);
+    EXPECT_NEAR(content->getScale(), (640.0 * 1024 / 768) / 930, 1e-4);
     EXPECT_FLOAT_EQ(screen->getScale(), DailyBonusLayer::kScreenScale);
 }
 
@@ -203,6 +245,21 @@ TEST_P(DailyBonusLayerWindowTest, TheDaySlotsStayInsideThePanelsFrame) {
         EXPECT_LE(slot.maxX(), outer.maxX() - frame) << "day " << day;
         EXPECT_LE(slot.maxY(), outer.maxY() - frame) << "day " << day;
     }
+}
+
+// The gold frame (inside the picture's glow of 29 points of 1100) keeps clear of the screen's edges.
+TEST_P(DailyBonusLayerWindowTest, ThePanelKeepsAMarginOnEverySide) {
+    open(0, 0);
+    harness.advance(1);
+    eng::Sprite* panel = spriteShowing(*screen, "daily_panel.png");
+    ASSERT_NE(panel, nullptr);
+    const eng::Rect picture = eng::worldRectOf(*panel);
+    const float glow = picture.size.width * 29 / 1100;
+    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    EXPECT_GE(picture.minX() + glow, 24);
+    EXPECT_LE(picture.maxX() - glow, visible.width - 24);
+    EXPECT_GE(picture.minY() + glow, 24);
+    EXPECT_LE(picture.maxY() - glow, visible.height - 24);
 }
 
 INSTANTIATE_TEST_SUITE_P(DailyBonusLayerTest, DailyBonusLayerWindowTest,

@@ -102,6 +102,38 @@ TEST_F(MultipRotaryLayerTest, APrizeIsPaidAndSavedAndTheNextSpinIsReady) {
     EXPECT_EQ(record().getGems(), 42);
 }
 
+TEST_F(MultipRotaryLayerTest, ThePanelShowsTheCostTheLastPrizeAndTheSpinsLeftAndABannerEachPrize) {
+    open();
+    EXPECT_EQ(screen->getSpinCostLabel()->getString(), "4 GEMS");
+    EXPECT_EQ(screen->getLastPrizeLabel()->getString(), "-");
+    EXPECT_EQ(screen->getSpinsLeftLabel()->getString(), "2"); // 10 gems
+    EXPECT_FALSE(eng::isShown(*screen->getPrizeBanner()));
+
+    const struct {
+        int segment;
+        const char* panel;
+        const char* banner;
+        const char* spinsLeft;
+    } spins[] = {
+        {0, "100M COINS", "100,000,000 COINS", "1"}, // 6 gems
+        {8, "20 GEMS", "20 GEMS", "5"},              // 2 + 20 gems
+        {5, "NOTHING", "NO PRIZE THIS TIME", "4"},   // 18 gems, and back to the lobby
+    };
+    for (const auto& spin : spins) {
+        SCOPED_TRACE(spin.banner);
+        spinTo(spin.segment);
+        harness.advance(MultipRotaryLayer::kFlightSeconds);
+        EXPECT_EQ(screen->getLastPrizeLabel()->getString(), spin.panel);
+        EXPECT_EQ(screen->getPrizeBannerLabel()->getString(), spin.banner);
+        EXPECT_EQ(screen->getSpinsLeftLabel()->getString(), spin.spinsLeft);
+        EXPECT_TRUE(eng::isShown(*screen->getPrizeBanner()));
+        if (spin.segment != 5) {
+            harness.advance(MultipRotaryLayer::kPrizeBannerSeconds);
+            EXPECT_FALSE(eng::isShown(*screen->getPrizeBanner()));
+        }
+    }
+}
+
 TEST_F(MultipRotaryLayerTest, TheLosingSegmentReturnsToTheLobby) {
     open();
     spinTo(5);
@@ -187,11 +219,15 @@ TEST_F(MultipRotaryLayerOverTheMachineTest, TheTopSegmentShowsItsPrizeAndPaysItT
     const std::int64_t gems = record().getGems();
     draws.push(0);
     press(MultipRotaryLayer::kSpin);
+    EXPECT_EQ(screen->getSpinCostLabel()->getString(), "FREE");
+    EXPECT_EQ(screen->getSpinsLeftLabel()->getString(), "0");
     advance(kWheelSpinSeconds);
     EXPECT_EQ(record().getGems(), gems); // free
     advance(MultipRotaryLayer::kFlightSeconds);
     EXPECT_EQ(screen->getCoinsLabel()->getString(), "100,500,000");
-    EXPECT_EQ(record().getCoins(), kStartCoins); // paid by the pop-up
+    EXPECT_EQ(screen->getLastPrizeLabel()->getString(), "100M COINS");
+    EXPECT_FALSE(eng::isShown(*screen->getPrizeBanner())); // YouWon announces it
+    EXPECT_EQ(record().getCoins(), kStartCoins); // paid when the game ends
     advance(MultipRotaryLayer::kMachineEndDelay - 0.1);
     EXPECT_EQ(onMachine<YouWon>(), nullptr);
     advance(0.1);

@@ -27,6 +27,24 @@ double spinSeconds(const PrizeWheel::Motion& motion) {
     return PrizeWheel::kBackSwingSeconds + PrizeWheel::kPauseSeconds + motion.turnSeconds + 0.02;
 }
 
+// Steps frame by frame until the wheel stops (or `seconds` run out) and returns how far the turning
+// part went forwards in all; fails when any frame after the back-swing turns it backwards.
+float forwardTurnUntilStop(slot::test::EngineHarness& harness, const PrizeWheel& wheel, double seconds) {
+    const eng::Node* turning = wheel.getTurningNode();
+    const int frames = static_cast<int>(seconds * 60);
+    harness.advance(PrizeWheel::kBackSwingSeconds);
+    float previous = turning->getRotation();
+    float forwards = 0;
+    for (int frame = 0; frame < frames && wheel.isSpinning(); ++frame) {
+        harness.step();
+        const float now = turning->getRotation();
+        EXPECT_GE(now, previous) << "turned backwards at frame " << frame;
+        forwards += now - previous;
+        previous = now;
+    }
+    return forwards;
+}
+
 class BonusRouletteTest : public BonusTest {
 protected:
     BonusRoulette* open(int segment) { return show(BonusRoulette::create(segment)); }
@@ -53,6 +71,17 @@ TEST_P(BonusRouletteRestTest, ComesToRestWithTheSegmentUnderThePointer) {
     EXPECT_EQ(soundCount("turntable"), 16);
     harness.advance(1.0);
     EXPECT_EQ(soundCount("turntable"), 16);
+}
+
+TEST_P(BonusRouletteRestTest, TurnsForwardsEveryFrameEvenFromWhereAnEarlierWheelStopped) {
+    const int segment = GetParam();
+    BonusRoulette* wheel = open(segment);
+    wheel->getTurningNode()->setRotation(342); // left on segment 19, as a reused wheel would be
+    spin(wheel);
+    const float forwards = forwardTurnUntilStop(harness, *wheel, spinSeconds(BonusRoulette::kMotion));
+    EXPECT_GE(forwards, 1440); // four whole turns at least
+    EXPECT_LT(forwards, 1440 + 360 + 10);
+    EXPECT_NEAR(restAngle(*wheel), 18.0f * segment, 0.01);
 }
 
 INSTANTIATE_TEST_SUITE_P(BonusRouletteTest, BonusRouletteRestTest, ::testing::Values(0, 3, 19));
@@ -85,16 +114,21 @@ protected:
     MultipFunctionRolutette* open() { return show(MultipFunctionRolutette::create(0)); }
 };
 
-TEST_F(MultipFunctionRolutetteTest, SpinsToThePostedSegmentAgainAndAgain) {
+TEST_F(MultipFunctionRolutetteTest, EverySpinMakesItsFullTurnsForwardsFromWhereTheLastOneStopped) {
     MultipFunctionRolutette* wheel = open();
-    for (int segment : {11, 0, 5}) {
+    // 11 then 0 is the worst case (the old turn went 320 degrees backwards); 5 then 5 lands on itself;
+    // 0 then 11 is the longest way round.
+    for (int segment : {11, 0, 5, 5, 0, 11}) {
         notify::post(notify::kTouchSpinBtn, segment);
-        harness.advance(spinSeconds(MultipFunctionRolutette::kMotion));
+        const float forwards =
+            forwardTurnUntilStop(harness, *wheel, spinSeconds(MultipFunctionRolutette::kMotion));
         EXPECT_FALSE(wheel->isSpinning());
+        EXPECT_GE(forwards, 1080) << "segment " << segment; // three whole turns at least
+        EXPECT_LT(forwards, 1080 + 360 + 10) << "segment " << segment;
         EXPECT_NEAR(restAngle(*wheel), 30.0f * segment, 0.01) << "segment " << segment;
     }
-    EXPECT_EQ(spy.count(notify::kShowResult), 3);
-    EXPECT_EQ(soundCount("daily_bonus"), 3);
+    EXPECT_EQ(spy.count(notify::kShowResult), 6);
+    EXPECT_EQ(soundCount("daily_bonus"), 6);
 }
 
 TEST_F(MultipFunctionRolutetteTest, IgnoresSpinRequestsWhileItTurnsAndThoseWithoutASegment) {

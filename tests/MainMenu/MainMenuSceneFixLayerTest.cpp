@@ -3,6 +3,7 @@
 #include "Classes/Data/NotificationPayload.h"
 #include "Classes/Data/StoreKeys.h"
 #include "Classes/Game/ProgressBar.h"
+#include "Classes/MainMenu/LoadingLayer.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/layout/TimelinePlayer.h"
@@ -239,6 +240,35 @@ TEST_F(MainMenuSceneFixLayerTest, ButtonsClickAndOpenTheirPopupsUnlessOneIsOpen)
         EXPECT_EQ(logged(std::string(b.opens) + " not available yet"), 1);
         record().popupOpen = false;
     }
+}
+
+TEST_F(MainMenuSceneFixLayerTest, TheWheelButtonOpensTheWheelSceneThroughTheLoadingScreenForFree) {
+    dailyBonusTakenToday();
+    slot::test::setGems(record(), 9);
+    openLobby();
+    harness.advance(0.5);
+    eng::MenuItem* wheel = buttonWithTag(MainMenuSceneFixLayer::kWheelButton);
+    ASSERT_NE(wheel, nullptr);
+
+    record().popupOpen = true; // the sale offer, say: the bar stays put
+    harness.tapNode(wheel);
+    harness.step();
+    EXPECT_EQ(shownScene()->getName(), "MainMenuScene");
+    record().popupOpen = false;
+
+    harness.audio().clear();
+    harness.tapNode(wheel);
+    EXPECT_EQ(harness.audio().playedEffects(), std::vector<std::string>{"sound_slots_click.mp3"});
+    harness.step();
+    ASSERT_EQ(shownScene()->getName(), "LoadingLayer");
+    auto* loading = dynamic_cast<LoadingLayer*>(shownScene()->getChildren().front());
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(loading->getTarget(), LoadingLayer::kWheel);
+    harness.advance(LoadingLayer::kFadeSeconds + LoadingLayer::kShowSeconds + LoadingLayer::kFadeSeconds +
+                    0.1);
+    EXPECT_EQ(shownScene()->getName(), "MultipRotaryLayer");
+    EXPECT_EQ(record().getGems(), 9); // going there is free; each spin there costs 4
+    harness.runScene();
 }
 
 TEST_F(MainMenuSceneFixLayerTest, TheFacebookButtonInvitesOnceLoggedIn) {

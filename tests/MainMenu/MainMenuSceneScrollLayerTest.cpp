@@ -66,7 +66,7 @@ TEST_F(MainMenuSceneScrollLayerTest, TilesSitInTheirSlotsAndShrinkTowardsTheEdge
         EXPECT_EQ(tile->getParent(), carousel().getSlot(theme + 1));
         EXPECT_EQ(tile->getTag(), MainMenuSceneScrollLayer::kTileTag);
         EXPECT_EQ(tile->getAnchorPoint(), eng::Vec2(0.5f, 0.2f));
-        EXPECT_FLOAT_EQ(tile->getScale(), 0.65f);
+        EXPECT_FLOAT_EQ(tile->getScale(), 0.8f);
     }
     const struct {
         float x;
@@ -139,6 +139,41 @@ TEST_F(MainMenuSceneScrollLayerTest, ATapOpensAMachineButADragNeverDoes) {
     EXPECT_EQ(loading->getTarget(), LoadingLayer::kMachine);
 }
 
+// Whatever state a tile is in, what it shows (the plate's label, the lock with its level, the ring)
+// never overlaps.
+TEST_F(MainMenuSceneScrollLayerTest, RingLockAndLabelNeverSitOnTopOfEachOther) {
+    constexpr int kPharaoh = 5;                                  // locked, not on the device
+    record().setLevelDownload(kCircus, DataCenter::kDownloaded); // locked, on the device
+    record().setLevelDownload(kMeow, DataCenter::kDownloading);  // locked, coming
+    openLobby();
+    harness.advance(MainMenuSceneScrollLayer::kRefreshSeconds);
+    for (int theme : {kCircus, kMeow, kPharaoh}) {
+        SCOPED_TRACE(theme);
+        NormalLevelLayer& tile = *carousel().getTile(theme);
+        std::vector<eng::Rect> shown;
+        if (eng::isShown(*tile.getLevelLabel()) && !tile.getLevelLabel()->getString().empty()) {
+            shown.push_back(eng::worldRectOf(*tile.getLevelLabel()));
+        }
+        if (eng::isShown(*tile.getLock())) {
+            const eng::Rect lock = eng::worldRectOf(*tile.getLock());
+            const eng::Rect level = eng::worldRectOf(*tile.getLockLabel());
+            const float minX = std::min(lock.minX(), level.minX()),
+                        minY = std::min(lock.minY(), level.minY());
+            shown.push_back({minX, minY, std::max(lock.maxX(), level.maxX()) - minX,
+                             std::max(lock.maxY(), level.maxY()) - minY});
+        }
+        if (eng::isShown(*tile.getProgressRing())) {
+            shown.push_back(eng::worldRectOf(*tile.getProgressRing()));
+        }
+        EXPECT_FALSE(shown.empty());
+        for (size_t a = 0; a < shown.size(); ++a) {
+            for (size_t b = a + 1; b < shown.size(); ++b) {
+                EXPECT_FALSE(shown[a].intersectsRect(shown[b])) << "parts " << a << " and " << b;
+            }
+        }
+    }
+}
+
 TEST_F(MainMenuSceneScrollLayerTest, TheWholePosterAsShownTakesTheTap) {
     openLobby();
     harness.step();
@@ -209,21 +244,23 @@ TEST_F(MainMenuSceneScrollLayerTest, TileStatesOfPlayableLockedAndDownloadingMac
 
     NormalLevelLayer& locked = *carousel().getTile(kCircus);
     NormalLevelLayer& downloading = *carousel().getTile(kMeow);
-    // The refresh every 2 s flips between the required level and the lock.
-    std::vector<std::pair<bool, bool>> lockedLooks; // (level label shown, lock shown)
+    // At every refresh the locked tile says which level opens it; the downloading one (locked too)
+    // shows its ring in the lock's place.
     for (int refresh = 0; refresh < 3; ++refresh) {
         harness.advance(MainMenuSceneScrollLayer::kRefreshSeconds);
-        EXPECT_EQ(locked.getLevelLabel()->getString(), "Level 10");
+        EXPECT_TRUE(eng::isShown(*locked.getLock()));
+        EXPECT_TRUE(eng::isShown(*locked.getLockLabel()));
+        EXPECT_EQ(locked.getLockLabel()->getString(), "LEVEL 10");
+        EXPECT_EQ(locked.getLevelLabel()->getString(), "");
         EXPECT_FALSE(locked.getShade()->isVisible());
         EXPECT_FALSE(locked.getProgressRing()->isVisible());
-        lockedLooks.emplace_back(locked.getLevelLabel()->isVisible(), locked.getLock()->isVisible());
 
         EXPECT_TRUE(downloading.getShade()->isVisible());
         EXPECT_EQ(downloading.getLevelLabel()->getString(), "Download");
         EXPECT_TRUE(downloading.getProgressRing()->isVisible());
         EXPECT_TRUE(downloading.getPercentLabel()->isVisible());
+        EXPECT_FALSE(downloading.getLock()->isVisible());
     }
-    EXPECT_EQ(lockedLooks, (std::vector<std::pair<bool, bool>>{{false, true}, {true, true}, {false, true}}));
 
     // Reaching the machine's level opens it at the next refresh.
     record().setLevel(9);

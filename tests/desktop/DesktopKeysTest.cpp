@@ -55,6 +55,32 @@ TEST_F(DesktopKeysTest, SpaceIsAFingerOnTheSpinButton) {
     EXPECT_EQ(record().reelMotionState, DataCenter::kReelsStopped);
 }
 
+TEST_F(DesktopKeysTest, TheOpenPopupAnswersAKeyBeforeTheMachineDoes) {
+    openMachine();
+    eng::Node* popup = eng::Node::create();
+    eng::Director::getInstance()->getRunningScene()->addChild(popup, 10000);
+    std::vector<eng::Key> heard;
+    auto* listener = eng::EventListenerKeyboard::create();
+    listener->onKeyPressed = [&](eng::Key pressed) {
+        heard.push_back(pressed);
+        return true;
+    };
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                               popup);
+    key(eng::Key::Space, true);
+    key(eng::Key::Space, false);
+    key(eng::Key::Escape, true);
+    key(eng::Key::Escape, false);
+    EXPECT_EQ(heard, (std::vector<eng::Key>{eng::Key::Space, eng::Key::Escape}));
+    EXPECT_EQ(spy.count(notify::kTouchSpinBtn), 0);
+    EXPECT_FALSE(eng::Director::getInstance()->isInTransition()) << "the machine stays";
+
+    popup->removeFromParent(); // closed: the keys reach the machine again
+    key(eng::Key::Space, true);
+    key(eng::Key::Space, false);
+    EXPECT_EQ(spy.count(notify::kTouchSpinBtn), 1);
+}
+
 TEST_F(DesktopKeysTest, HoldingSpaceForASecondStartsAutoSpin) {
     openMachine();
     key(eng::Key::Space, true);

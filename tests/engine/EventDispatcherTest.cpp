@@ -95,6 +95,52 @@ TEST_F(EventDispatcherTest, ListenersRemovedDuringDispatchAreNotCalled) {
     EXPECT_EQ(dispatcher.getActiveTouchCount(), 0u);
 }
 
+// Keys go to the topmost keyboard listener that takes them; touch listeners never see them, and
+// neither does anyone while the dispatcher is off (a scene change) or a listener's node is off screen.
+TEST_F(EventDispatcherTest, AKeyGoesToTheTopmostKeyboardListenerThatTakesIt) {
+    Node* screen = Node::create();
+    Node* popup = Node::create();
+    Node* offScreen = Node::create(); // never added
+    scene->addChild(screen, 0);
+    scene->addChild(popup, 1);
+    listen(popup, "touch", true, true);
+    auto keyboard = [&](Node* node, const std::string& name, bool takes) {
+        auto* listener = EventListenerKeyboard::create();
+        listener->onKeyPressed = [this, name, takes](Key key) {
+            log.push_back(name + (key == Key::Space ? " space" : " escape"));
+            return takes;
+        };
+        dispatcher.addEventListenerWithSceneGraphPriority(listener, node);
+        return listener;
+    };
+    keyboard(screen, "screen", true);
+    keyboard(offScreen, "off screen", true);
+    EventListenerKeyboard* top = keyboard(popup, "popup", true);
+
+    EXPECT_TRUE(dispatcher.dispatchKey(Key::Escape));
+    EXPECT_EQ(log, std::vector<std::string>{"popup escape"});
+
+    log.clear();
+    top->onKeyPressed = [this](Key) {
+        log.push_back("popup passes");
+        return false;
+    };
+    EXPECT_TRUE(dispatcher.dispatchKey(Key::Space));
+    EXPECT_EQ(log, (std::vector<std::string>{"popup passes", "screen space"}));
+
+    log.clear();
+    popup->removeFromParent();
+    screen->removeFromParent();
+    EXPECT_FALSE(dispatcher.dispatchKey(Key::Space));
+    EXPECT_TRUE(log.empty());
+
+    scene->addChild(screen);
+    dispatcher.setEnabled(false);
+    EXPECT_FALSE(dispatcher.dispatchKey(Key::Space));
+    EXPECT_TRUE(log.empty());
+    dispatcher.setEnabled(true);
+}
+
 namespace {
 
 // An application that records its hooks and posts on returning, as the game does.

@@ -9,7 +9,7 @@ namespace {
 
 constexpr Size kTable{1370, 768};
 constexpr Size kBoard{620, 620};
-constexpr Size kCard{134, 118};
+constexpr Size kCard{134, 104}; // low enough to leave a line for the rule under the captions
 constexpr Rgb kInk = hex(0x1a0630);
 constexpr Rgb kFelt = hex(0x138a48);
 // The captions "YOU WON" and "LIVES LEFT" sit at 0.43 of the board's height

@@ -163,15 +163,16 @@ void drawChestBackdrop(cairo_t* cr) {
     rays(cr, cx, -40, h * 1.2, 18, 0.12, hex(0xffe8a0), 0.22);
     glow(cr, cx, h * 0.55, 330, hex(0xffc860), 0.35);
     // The game stretches the backdrop to cover the screen: the piles and the title keep inside the
-    // middle 854 x 526 that a 4:3 tablet and a 19.5:9 phone both show.
+    // middle 854 x 526 that a 4:3 tablet and a 19.5:9 phone both show, and leave the middle of the
+    // foot to the game's line of rules.
     for (int side = 0; side < 2; ++side) {
         cairo_save(cr);
         if (side == 1) {
             cairo_translate(cr, w, 0);
             cairo_scale(cr, -1, 1);
         }
-        coinPile(cr, 262, h - 72, 220, 4);
-        sparkle(cr, 292, h - 182, 24);
+        coinPile(cr, 232, h - 72, 170, 4);
+        sparkle(cr, 262, h - 182, 24);
         sparkle(cr, 200, 200, 18);
         cairo_restore(cr);
     }

@@ -4,8 +4,12 @@
 //                           place "roulette_Node" on the left with the SPIN
 //                           button (tag 1 of "menu_spin") over its hub, the
 //                           counters' panel "right_node" on the right
-//                           ("lab_coins", "lab_diamond" and the three fixed
-//                           labels), back (tag 3) and information (tag 2) in
+//                           ("lab_coins", "lab_diamond", what a spin costs
+//                           "lab_spin_cost", the last prize "lab_last_prize"
+//                           and the spins the gems pay for "lab_spins_left"),
+//                           the prize banner "node_prize" over the wheel
+//                           (hidden; its text "lab_prize"), back (tag 3)
+//                           and information (tag 2) in
 //                           "menu" along the top; every button on "button";
 //                           timeline "default" (the backdrop's lights)
 //   RolutetteCollectEffect  the burst where a prize lands on its counter
@@ -109,14 +113,25 @@ LayoutNode counterPanel() {
         const char* caption;
         const char* member;
         double y;
-    } fixed[] = {{"FREE SPIN IN", "lab_respin", 0},
-                 {"MULTIPLIER", "lab_multip", -80},
-                 {"DOUBLE XP", "lab_double_exp", -160}};
-    for (const auto& f : fixed) {
-        panel.add(caption(f.caption, f.y + 18));
-        panel.add(LayoutNode::label("font_bet.fnt", "").member(f.member).position(0, f.y - 16).scale(0.8));
+    } rows[] = {{"EACH SPIN", "lab_spin_cost", 0},
+                {"LAST PRIZE", "lab_last_prize", -80},
+                {"SPINS LEFT", "lab_spins_left", -160}};
+    for (const auto& row : rows) {
+        panel.add(caption(row.caption, row.y + 18));
+        panel.add(
+            LayoutNode::label("font_bet.fnt", "").member(row.member).position(0, row.y - 16).scale(0.8));
     }
     return panel;
+}
+
+// What a spin won (or that it won nothing), over the wheel's lower half, hidden until the code shows it.
+LayoutNode prizeBanner() {
+    LayoutNode banner = LayoutNode::node();
+    banner.member("node_prize").visible(false);
+    banner.add(LayoutNode::sprite("panel_dark.png").scale(0.9));
+    banner.add(LayoutNode::sprite("popup_title_you_won.png").position(0, 52).scale(0.32));
+    banner.add(LayoutNode::label("font_coins.fnt", "").member("lab_prize").position(0, -22).scale(0.8));
+    return banner;
 }
 
 // Lights twinkling over the backdrop, for ever.
@@ -149,11 +164,12 @@ void writeScreen(AssetWriter& out, const char* name, double designWidth, double 
     LayoutNode spin("Menu");
     spin.member("menu_spin").z(6);
     spin.add(button("spin", 1, "roulette_spin_up.png", "roulette_spin_down.png")
-                 .set("disabled", "roulette_spin_down.png")
+                 .set("disabled", "roulette_spin_off.png")
                  .percentPosition(wheelX / designWidth, wheelY / kHeight)
                  .scale(wheelScale));
     root.add(std::move(spin));
     root.add(counterPanel().percentPosition(panelX / designWidth, 330 / kHeight).z(7));
+    root.add(prizeBanner().percentPosition(wheelX / designWidth, 150 / kHeight).z(9));
     LayoutNode menu("Menu");
     menu.member("menu").position(0, 590).z(8);
     menu.add(button("back", 3, "btn_home_up.png", "btn_home_down.png").position(90, 0).scale(0.7));

@@ -23,10 +23,11 @@ namespace {
 
 constexpr const char* kFolder = "hd/levelmachine";
 
-// The carousel: slot 1 where the layout puts it, the rest to its right.
+// The carousel: slot 1 where the layout puts it, the rest to its right. The tiles (anchored a fifth up)
+// stand just above the bottom bar and reach up to the lights, so no empty stage shows under them.
 constexpr double kSlotHomeX = 193;
-constexpr double kSlotY = 235;
-constexpr double kSlotSpacing = 250;
+constexpr double kSlotY = 172;
+constexpr double kSlotSpacing = 290;
 constexpr int kSlots = 8;
 
 // The backdrop's twinkles: where (fractions of the screen) and when (seconds

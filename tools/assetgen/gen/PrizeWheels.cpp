@@ -94,6 +94,14 @@ void writeWheelPictures(AssetWriter& out) {
                     [](cairo_t* cr) { art::drawWheelHub(cr, "SPIN", false); });
     bonus::writeArt(out, kDir + "roulette_spin_down.png", art::wheelHubSize(),
                     [](cairo_t* cr) { art::drawWheelHub(cr, "SPIN", true); });
+    // Disabled while the wheel turns: the pressed hub in shadow, so it plainly cannot be pressed again.
+    bonus::writeArt(out, kDir + "roulette_spin_off.png", art::wheelHubSize(), [](cairo_t* cr) {
+        art::drawWheelHub(cr, "SPIN", true);
+        cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+        cairo_set_source_rgba(cr, 0.05, 0.0, 0.1, 0.6);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    });
     bonus::writeArt(out, kDir + "roulette_coin.png", art::prizeIconSize(), art::drawPrizeCoin);
     bonus::writeArt(out, kDir + "roulette_gem.png", art::prizeIconSize(), art::drawPrizeGem);
     out.writePng(kDir + "roulette_choose.png", drawSegmentLight(18).surface());
@@ -192,7 +200,7 @@ void writeDailyWheel(AssetWriter& out) {
                  .tag(1)
                  .set("normal", "roulette_spin_up.png")
                  .set("selected", "roulette_spin_down.png")
-                 .set("disabled", "roulette_spin_down.png")
+                 .set("disabled", "roulette_spin_off.png")
                  .set("handler", "spinMenuCall"));
     root.add(std::move(menu));
     root.add(stopSparks("node_bigwin"));
