@@ -1,5 +1,7 @@
 // The machine screen's two bars, in hd/base, authored in the 1370 x 768 space
-// that LevelBgLayer scales by k = screen width / 1370:
+// that LevelBgLayer scales by k = screen width / 1370 (at most screen height /
+// 768: wider screens get the bars in the middle, their backdrops "shot_top"
+// and "shot_bottom" stretched to the sides):
 //   "GameMainUp"    root class "game_screen_top_ui": home, coins with the buy
 //                   button, piggy bank, sale, the experience bar with its
 //                   percentage and the level star, options
@@ -211,6 +213,7 @@ LayoutNode barRoot(std::string_view cls) {
 Layout topBarLayout() {
     LayoutNode root = barRoot("game_screen_top_ui");
     root.add(LayoutNode::sprite("bar_top.png")
+                 .name("shot_top")
                  .member("shot_top")
                  .position(kWidth / 2, kHeight - art::topBarSize().height / 2));
 

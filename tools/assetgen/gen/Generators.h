@@ -42,5 +42,7 @@ void generateBars(AssetWriter& out);
 void generateLineArt(AssetWriter& out);
 void generateReelEffect(AssetWriter& out);
 void generatePopups(AssetWriter& out);
+void generateFreeSpinBanner(AssetWriter& out);
+void generateHouseAd(AssetWriter& out);
 
 } // namespace ag
