@@ -30,12 +30,13 @@ constexpr eng::Color4B kButtonPressed{170, 170, 180, 255};
 constexpr eng::Color4B kCross{40, 40, 48, 255};
 
 constexpr eng::Size kPosterSize{960, 540}; // the house ad's artwork
-constexpr float kHeader = 56;              // the strip along the top: what this is, time left, close
+constexpr float kHeader = 80;              // the strip along the top: what this is, time left, close
 constexpr float kFooter = 34;              // the strip along the foot: the time bar
 constexpr float kMargin = 20;
 constexpr float kBorderWidth = 4;
 constexpr float kBarHeight = 12;
-constexpr float kButtonSide = 56;
+constexpr float kButtonSide = 56; // the plain close button
+constexpr float kCloseRoom = 72;  // what the header keeps free for the close button
 
 // Without its artwork the close button is a square with an X across it.
 eng::Node* plainCloseFace(eng::Color4B colour) {
@@ -96,10 +97,6 @@ void AdOverlayLayer::buildPanel(const std::string& title) {
     const eng::Vec2 corner((screen.width - shown.width) / 2,
                            kFooter + (screen.height - kHeader - kFooter - shown.height) / 2);
 
-    auto* border =
-        eng::LayerColor::create(kBorder, shown.width + 2 * kBorderWidth, shown.height + 2 * kBorderWidth);
-    border->setPosition(corner.x - kBorderWidth, corner.y - kBorderWidth);
-    addChild(border);
     if (eng::Sprite* poster = eng::Sprite::createWithFrameOrFile(kPosterImage)) {
         poster->setAnchorPoint({0, 0});
         poster->setPosition(corner);
@@ -107,6 +104,11 @@ void AdOverlayLayer::buildPanel(const std::string& title) {
         poster->setName("house_ad");
         addChild(poster);
     } else {
+        // Without its artwork, a plain bordered panel in its place.
+        auto* border =
+            eng::LayerColor::create(kBorder, shown.width + 2 * kBorderWidth, shown.height + 2 * kBorderWidth);
+        border->setPosition(corner.x - kBorderWidth, corner.y - kBorderWidth);
+        addChild(border);
         auto* panel = eng::LayerColor::create(kPanel, shown.width, shown.height);
         panel->setPosition(corner);
         addChild(panel);
@@ -124,7 +126,7 @@ void AdOverlayLayer::buildPanel(const std::string& title) {
     if (countdownLabel_) {
         countdownLabel_->setAnchorPoint({1, 0.5f});
         countdownLabel_->setScale(1.2f);
-        countdownLabel_->setPosition(screen.width - kMargin - kButtonSide * 1.4f, headerY);
+        countdownLabel_->setPosition(screen.width - 2 * kMargin - kCloseRoom, headerY);
         addChild(countdownLabel_);
     }
 
@@ -147,7 +149,8 @@ void AdOverlayLayer::buildCloseButton() {
     closeButton_->setName("ad_close");
     closeButton_->setAnchorPoint({0.5f, 0.5f});
     // In the screen's top-right corner, clear of the ad.
-    closeButton_->setPosition(screen.width - kMargin - kButtonSide / 2, screen.height - kHeader / 2);
+    const float side = closeButton_->getContentSize().width;
+    closeButton_->setPosition(screen.width - kMargin - side / 2, screen.height - kHeader / 2);
     addChild(eng::Menu::create({closeButton_}));
 }
 

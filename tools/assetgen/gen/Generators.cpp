@@ -30,7 +30,6 @@ const std::vector<Generator>& generators() {
         {"daily-bonus", generateDailyBonus},
         {"card-game", generateCardGame},
         {"chest-game", generateChestGame},
-        {"free-spin-banner", generateFreeSpinBanner},
         {"house-ad", generateHouseAd},
     };
     return list;

@@ -246,9 +246,10 @@ Layout megaWin() {
 
 Layout youWon() {
     Popup p = popup("YouWon", "YOU WON", kWonLook);
-    p.content.add(LayoutNode::sprite("popup_coins.png").name("coins").position(0, -196).scale(0.8).z(4));
-    p.content.add(amount("lbl_won", "0", 0, 30, 1.3));
-    p.content.add(words("COINS", -80, 0.5));
+    // The heap rests on the panel's foot, inside it, so even a 4:3 screen keeps it clear of the bars.
+    p.content.add(LayoutNode::sprite("popup_coins.png").name("coins").position(0, -150).scale(0.7).z(4));
+    p.content.add(amount("lbl_won", "0", 0, 56, 1.3));
+    p.content.add(words("COINS", -52, 0.5));
     return finish(std::move(p));
 }
 
