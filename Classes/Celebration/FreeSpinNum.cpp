@@ -1,5 +1,6 @@
 #include "Classes/Celebration/FreeSpinNum.h"
 
+#include "Classes/Celebration/AmountCountUp.h"
 #include "Classes/Data/DataCenter.h"
 #include "Classes/Game/BindNode.h"
 #include "engine/layout/TimelinePlayer.h"
@@ -24,9 +25,8 @@ bool FreeSpinNum::bindMember(std::string_view name, eng::Node* node) {
 
 void FreeSpinNum::onLayoutLoaded(eng::Node* root) {
     RotateBgLayer::onLayoutLoaded(root);
-    if (countLabel_) {
-        countLabel_->setString(std::to_string(freeSpins_));
-    }
+    AmountCountUp::start(countLabel_, freeSpins_, kCountSeconds,
+                         [](std::int64_t count) { return std::to_string(count); });
     after(kEndDelay, "end", [this] {
         if (eng::TimelinePlayer* player = eng::TimelinePlayer::of(this)) {
             player->play("End");

@@ -1,5 +1,6 @@
 #include "Classes/Celebration/LevelUp.h"
 
+#include "Classes/Celebration/AmountCountUp.h"
 #include "Classes/Data/NotificationNames.h"
 #include "Classes/Data/NotificationPayload.h"
 #include "Classes/Game/BindNode.h"
@@ -46,9 +47,8 @@ void LevelUp::onLayoutLoaded(eng::Node* root) {
     if (maxBetLabel_) {
         maxBetLabel_->setString("MAX BET: " + cfg::formatTo3digitsValue(maxBet_));
     }
-    if (bonusLabel_) {
-        bonusLabel_->setString("BONUS: " + cfg::formatTo3digitsValue(bonus_));
-    }
+    AmountCountUp::start(bonusLabel_, bonus_, kCountSeconds,
+                         [](std::int64_t bonus) { return "BONUS: " + cfg::formatTo3digitsValue(bonus); });
     if (levelLabel_) {
         levelLabel_->setString(std::to_string(level_ + 1));
     }

@@ -1,6 +1,6 @@
 #pragma once
 // LevelUp: the level-up pop-up ("LevelUp" layout): the new level, the level-up bonus (already added to
-// the coins by the machine) and the new maximum bet, with a burst of stars. It plays
+// the coins by the machine, rolling up from 0) and the new maximum bet, with a burst of stars. It plays
 // "sound_slots_levelup" when made; kShowSeconds after entering the screen it removes itself and posts
 // "show_reward_video" with 1. It neither sets nor clears the pop-up open flag.
 
@@ -16,6 +16,7 @@ class Label;
 class LevelUp : public RotateBgLayer {
 public:
     static constexpr float kShowSeconds = 3.9f;
+    static constexpr float kCountSeconds = 1.5f;    // the bonus rolls up from 0
     static constexpr float kParticleSeconds = 1.5f; // emission of "levelupParticle.plist"
     static constexpr float kParticleDelay = 0.2f;
     static constexpr float kParticleRun = 3.3f; // from the restart to the stop

@@ -1,10 +1,12 @@
 #include "Classes/Celebration/MegaWin.h"
 
+#include "Classes/Celebration/AmountCountUp.h"
 #include "Classes/Data/DataCenter.h"
 #include "Classes/Data/NotificationNames.h"
 #include "Classes/Data/NotificationPayload.h"
 #include "Classes/Game/BindNode.h"
 #include "Classes/Platform/AudioManager.h"
+#include "engine/nodes/Label.h"
 #include "engine/nodes/ParticleSystem.h"
 
 MegaWin* MegaWin::create(eng::Node* parent) {
@@ -16,6 +18,9 @@ MegaWin* MegaWin::create(eng::Node* parent) {
 bool MegaWin::bindMember(std::string_view name, eng::Node* node) {
     if (RotateBgLayer::bindMember(name, node)) {
         return true;
+    }
+    if (name == "lbl_win") {
+        return bindNode(node, winLabel_);
     }
     if (name == "particleCoins") {
         return bindNode(node, layoutParticles_);
@@ -34,6 +39,7 @@ void MegaWin::onLayoutLoaded(eng::Node* root) {
     setAnchorPoint({0.5f, 0.5f});
     setPosition(centre);
     setScale(kScale);
+    AmountCountUp::start(winLabel_, DataCenter::shared()->lastSpinWin, kCountSeconds);
 }
 
 void MegaWin::onEnter() {

@@ -1,12 +1,12 @@
 #include "Classes/Celebration/YouWon.h"
 
+#include "Classes/Celebration/AmountCountUp.h"
 #include "Classes/Data/DataCenter.h"
 #include "Classes/Data/NotificationNames.h"
 #include "Classes/Data/NotificationPayload.h"
 #include "Classes/Game/BindNode.h"
 #include "Classes/Game/MachineLayerLink.h"
 #include "Classes/Platform/AudioManager.h"
-#include "Classes/Rules/Cfg.h"
 #include "engine/nodes/Label.h"
 
 YouWon* YouWon::create(eng::Node* parent, std::int64_t amount, int kind) {
@@ -32,9 +32,7 @@ bool YouWon::bindMember(std::string_view name, eng::Node* node) {
 
 void YouWon::onLayoutLoaded(eng::Node* root) {
     RotateBgLayer::onLayoutLoaded(root);
-    if (amountLabel_) {
-        amountLabel_->setString(cfg::formatTo3digitsValue(amount_));
-    }
+    AmountCountUp::start(amountLabel_, amount_, kCountSeconds);
     after(kShowSeconds, "close", [this] { close(); });
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // YouWon: the total won by a bonus game or a series of free spins ("YouWon" layout, label "lbl_won").
-// It plays "sound_bonus_game_win_voice" and "sound_coin_add" when made. kShowSeconds after loading it
-// pays the amount (the top bar counts up to the new balance), ends the machine's mini-game, and then,
-// after a bonus game, clears the pop-up open flag, or after free spins posts "show_reward_video" with 1;
-// last it removes itself.
+// The amount rolls up from 0 while it shows. It plays "sound_bonus_game_win_voice" and "sound_coin_add" when
+// made. kShowSeconds after loading it pays the amount (the top bar counts up to the new balance), ends the
+// machine's mini-game, and then, after a bonus game, clears the pop-up open flag, or after free spins posts
+// "show_reward_video" with 1; last it removes itself.
 
 #include "Classes/Celebration/RotateBgLayer.h"
 
@@ -16,6 +16,7 @@ class Label;
 class YouWon : public RotateBgLayer {
 public:
     static constexpr float kShowSeconds = 3.0f;
+    static constexpr float kCountSeconds = 1.6f; // the amount rolls up from 0
     static constexpr int kBonusGame = 0;
     static constexpr int kFreeSpins = 1;
 

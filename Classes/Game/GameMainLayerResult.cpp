@@ -14,6 +14,7 @@
 #include "Classes/Data/DataCenter.h"
 #include "Classes/Data/NotificationNames.h"
 #include "Classes/Data/NotificationPayload.h"
+#include "Classes/Game/FreeSpinBanner.h"
 #include "Classes/Game/GameSceneBottomUI.h"
 #include "Classes/Game/GameSceneTopUI.h"
 #include "Classes/Game/LevelBgLayer.h"
@@ -226,6 +227,9 @@ void GameMainLayer::freeSpins(int count) {
         return;
     }
     AudioManager::getInstance()->PlaySoundEffect(kScatterSound);
+    if (LevelBgLayer* bg = levelBg(); bg && bg->getFreeSpinBanner()) {
+        bg->getFreeSpinBanner()->start();
+    }
     showFreeSpinNum();
     unschedule(&GameMainLayer::autoSpin);
     autoSpin_ = false;
@@ -255,6 +259,9 @@ void GameMainLayer::processFreeSpin() {
 
 void GameMainLayer::setFreeSpinCoin(float) {
     AudioManager::getInstance()->PlaySoundEffect(kFreeSpinCoinSound);
+    if (LevelBgLayer* bg = levelBg(); bg && bg->getFreeSpinBanner()) {
+        bg->getFreeSpinBanner()->setTotal(freeSpinTotal_);
+    }
     if (GameSceneBottomUI* bottom = bottomBar()) {
         bottom->setLastWinValue(freeSpinTotal_, freeSpinMode_);
     }
@@ -265,6 +272,9 @@ void GameMainLayer::showFreeSpinOver(float) {
     data.popupOpen = true;
     if (LevelBgLayer* bg = levelBg()) {
         addPopup(YouWon::create(bg, data.lastFeatureWin, YouWon::kFreeSpins));
+        if (FreeSpinBanner* banner = bg->getFreeSpinBanner()) {
+            banner->finish();
+        }
     }
     if (GameSceneBottomUI* bottom = bottomBar()) {
         bottom->setLastWinValue0(freeSpinTotal_);

@@ -1,5 +1,6 @@
 #include "Classes/Game/LevelBgLayer.h"
 
+#include "Classes/Game/FreeSpinBanner.h"
 #include "Classes/Game/GameSceneBottomUI.h"
 #include "Classes/Game/GameSceneTopUI.h"
 #include "Classes/Game/MachineLayerLink.h"
@@ -10,6 +11,7 @@
 #include "engine/core/SpriteFrameCache.h"
 #include "engine/nodes/SpriteSheet.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -21,6 +23,9 @@ const char kCoinSheet[] = "coinds.plist";
 const char kCoinFrames[] = "coind%d.png";
 constexpr int kCoinFrameCount = 5;
 constexpr float kCoinFrameSeconds = 1.0f / 6;
+const char kTopBackdrop[] = "shot_top";
+const char kBottomBackdrop[] = "shot_bottom";
+constexpr int kBannerZ = 10; // over everything of the bottom bar
 const char kStarImage[] = "star_CrockGold.png";
 const char kStarFlashImage[] = "level_star.png";
 constexpr int kStarCount = 10;
@@ -69,7 +74,9 @@ void LevelBgLayer::InitRes() {
     }
     bottomUI_ = GameSceneBottomUI::createLayer();
     if (bottomUI_) {
-        addChild(bottomUI_, kBarZ);
+        addChild(bottomUI_, kBottomBarZ);
+        freeSpinBanner_ = FreeSpinBanner::create();
+        bottomUI_->addChild(freeSpinBanner_, kBannerZ);
     }
     ScaleToScreenSize(topUI_, bottomUI_, true, false);
 }
@@ -78,13 +85,22 @@ void LevelBgLayer::ScaleToScreenSize(eng::Node* top, eng::Node* bottom, bool sca
     if (!top || !bottom || !scale) {
         return;
     }
-    const float k = screenFactor();
-    const float screenHeight = eng::Director::getInstance()->getWinSize().height;
-    top->setScale(k);
-    bottom->setScale(k);
-    top->setPositionY(top->getPositionY() + (screenHeight - top->getContentSize().height * k) * 0.5f);
+    const eng::Size screen = eng::Director::getInstance()->getWinSize();
+    const float k = std::min(screenFactor(), screen.height / kDesignHeight);
+    const float inset = (screen.width - kDesignWidth * k) * 0.5f;
+    for (eng::Node* bar : {top, bottom}) {
+        bar->setScale(k);
+        bar->setPositionX(bar->getPositionX() + inset);
+    }
+    top->setPositionY(top->getPositionY() + (screen.height - top->getContentSize().height * k) * 0.5f);
     bottom->setPositionY(bottom->getPositionY() -
-                         (screenHeight - bottom->getContentSize().height * k) * 0.5f);
+                         (screen.height - bottom->getContentSize().height * k) * 0.5f);
+    const float stretch = screen.width / (kDesignWidth * k);
+    for (eng::Node* backdrop : {top->getChildByName(kTopBackdrop), bottom->getChildByName(kBottomBackdrop)}) {
+        if (backdrop) {
+            backdrop->setScaleX(backdrop->getScaleX() * stretch);
+        }
+    }
 }
 
 void LevelBgLayer::onButtonClicked(eng::Ref* sender) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/LayerColor.h"
+#include "engine/core/Sprite.h"
 #include "engine/nodes/Label.h"
 #include "engine/touch/EventDispatcher.h"
 #include "engine/ui/Menu.h"
@@ -15,8 +16,11 @@ namespace {
 
 constexpr const char* kTitleFont = "other/font-white.fnt";
 constexpr const char* kCaptionFont = "font_small.fnt";
+constexpr const char* kPosterImage = "house_ad.png";
+constexpr const char* kCloseImage = "ad_close.png";
 
-constexpr eng::Color4B kBackdrop{0, 0, 0, 215};
+// Opaque: an ad takes the whole screen, so no pop-up under it ever shows through around its edges.
+constexpr eng::Color4B kBackdrop{6, 8, 26, 255};
 constexpr eng::Color4B kBorder{255, 196, 0, 255};
 constexpr eng::Color4B kPanel{22, 26, 64, 255};
 constexpr eng::Color4B kBarTrack{58, 62, 104, 255};
@@ -25,13 +29,17 @@ constexpr eng::Color4B kButton{236, 236, 240, 255};
 constexpr eng::Color4B kButtonPressed{170, 170, 180, 255};
 constexpr eng::Color4B kCross{40, 40, 48, 255};
 
-constexpr eng::Size kPanelSize{720, 400};
+constexpr eng::Size kPosterSize{960, 540}; // the house ad's artwork
+constexpr float kHeader = 80;              // the strip along the top: what this is, time left, close
+constexpr float kFooter = 34;              // the strip along the foot: the time bar
+constexpr float kMargin = 20;
 constexpr float kBorderWidth = 4;
-constexpr eng::Size kBarSize{560, 16};
-constexpr float kButtonSide = 56;
+constexpr float kBarHeight = 12;
+constexpr float kButtonSide = 56; // the plain close button
+constexpr float kCloseRoom = 72;  // what the header keeps free for the close button
 
-// A square button face with an X across it.
-eng::Node* closeFace(eng::Color4B colour) {
+// Without its artwork the close button is a square with an X across it.
+eng::Node* plainCloseFace(eng::Color4B colour) {
     auto* face = eng::Node::create();
     face->setContentSize({kButtonSide, kButtonSide});
     face->addChild(eng::LayerColor::create(colour, kButtonSide, kButtonSide));
@@ -43,6 +51,16 @@ eng::Node* closeFace(eng::Color4B colour) {
         face->addChild(stroke);
     }
     return face;
+}
+
+eng::Node* closeFace(bool pressed) {
+    if (eng::Sprite* art = eng::Sprite::createWithFrameOrFile(kCloseImage)) {
+        if (pressed) {
+            art->setColor({170, 170, 180});
+        }
+        return art;
+    }
+    return plainCloseFace(pressed ? kButtonPressed : kButton);
 }
 
 } // namespace
@@ -71,52 +89,68 @@ bool AdOverlayLayer::init(const std::string& title, const std::string& countdown
 }
 
 void AdOverlayLayer::buildPanel(const std::string& title) {
-    // A plain node holds the panel's parts side by side: a colour layer would tint whatever it holds.
+    // The house ad fills the screen between the header and the footer, as large as fits.
     const eng::Size screen = getContentSize();
-    auto* panel = eng::Node::create();
-    panel->setContentSize(kPanelSize);
-    panel->setPosition((screen.width - kPanelSize.width) / 2, (screen.height - kPanelSize.height) / 2);
-    addChild(panel);
+    const float scale = std::min({(screen.width - 2 * kMargin) / kPosterSize.width,
+                                  (screen.height - kHeader - kFooter) / kPosterSize.height, 1.0f});
+    const eng::Size shown{kPosterSize.width * scale, kPosterSize.height * scale};
+    const eng::Vec2 corner((screen.width - shown.width) / 2,
+                           kFooter + (screen.height - kHeader - kFooter - shown.height) / 2);
 
-    auto* border = eng::LayerColor::create(kBorder, kPanelSize.width + 2 * kBorderWidth,
-                                           kPanelSize.height + 2 * kBorderWidth);
-    border->setPosition(-kBorderWidth, -kBorderWidth);
-    panel->addChild(border);
-    panel->addChild(eng::LayerColor::create(kPanel, kPanelSize.width, kPanelSize.height));
+    if (eng::Sprite* poster = eng::Sprite::createWithFrameOrFile(kPosterImage)) {
+        poster->setAnchorPoint({0, 0});
+        poster->setPosition(corner);
+        poster->setScale(scale);
+        poster->setName("house_ad");
+        addChild(poster);
+    } else {
+        // Without its artwork, a plain bordered panel in its place.
+        auto* border =
+            eng::LayerColor::create(kBorder, shown.width + 2 * kBorderWidth, shown.height + 2 * kBorderWidth);
+        border->setPosition(corner.x - kBorderWidth, corner.y - kBorderWidth);
+        addChild(border);
+        auto* panel = eng::LayerColor::create(kPanel, shown.width, shown.height);
+        panel->setPosition(corner);
+        addChild(panel);
+    }
 
     // Without their fonts the labels are left out; the bar alone still shows the time.
+    const float headerY = screen.height - kHeader / 2;
     if (auto* heading = eng::Label::createWithBMFont(kTitleFont, title)) {
-        heading->setPosition(kPanelSize.width / 2, kPanelSize.height - 90);
-        panel->addChild(heading);
+        heading->setAnchorPoint({0, 0.5f});
+        heading->setScale(0.6f);
+        heading->setPosition(kMargin, headerY);
+        addChild(heading);
     }
     countdownLabel_ = eng::Label::createWithBMFont(kCaptionFont, "");
     if (countdownLabel_) {
-        countdownLabel_->setScale(1.5f);
-        countdownLabel_->setPosition(kPanelSize.width / 2, kPanelSize.height / 2 - 10);
-        panel->addChild(countdownLabel_);
+        countdownLabel_->setAnchorPoint({1, 0.5f});
+        countdownLabel_->setScale(1.2f);
+        countdownLabel_->setPosition(screen.width - 2 * kMargin - kCloseRoom, headerY);
+        addChild(countdownLabel_);
     }
 
-    const eng::Vec2 barCorner((kPanelSize.width - kBarSize.width) / 2, 80);
-    auto* track = eng::LayerColor::create(kBarTrack, kBarSize.width, kBarSize.height);
+    barWidth_ = shown.width;
+    const eng::Vec2 barCorner(corner.x, (kFooter - kBarHeight) / 2);
+    auto* track = eng::LayerColor::create(kBarTrack, barWidth_, kBarHeight);
     track->setPosition(barCorner);
-    panel->addChild(track);
-    barFill_ = eng::LayerColor::create(kBarFill, kBarSize.width, kBarSize.height);
+    addChild(track);
+    barFill_ = eng::LayerColor::create(kBarFill, barWidth_, kBarHeight);
     barFill_->setPosition(barCorner);
-    panel->addChild(barFill_);
+    addChild(barFill_);
 }
 
 void AdOverlayLayer::buildCloseButton() {
     const eng::Size screen = getContentSize();
-    closeButton_ =
-        eng::MenuItemSprite::create(closeFace(kButton), closeFace(kButtonPressed), [this](eng::Ref*) {
-            finish(false);
-            removeFromParent();
-        });
+    closeButton_ = eng::MenuItemSprite::create(closeFace(false), closeFace(true), [this](eng::Ref*) {
+        finish(false);
+        removeFromParent();
+    });
     closeButton_->setName("ad_close");
     closeButton_->setAnchorPoint({0.5f, 0.5f});
-    // Inside the panel's top-right corner.
-    closeButton_->setPosition((screen.width + kPanelSize.width) / 2 - kButtonSide * 0.75f,
-                              (screen.height + kPanelSize.height) / 2 - kButtonSide * 0.75f);
+    // In the screen's top-right corner, clear of the ad.
+    const float side = closeButton_->getContentSize().width;
+    closeButton_->setPosition(screen.width - kMargin - side / 2, screen.height - kHeader / 2);
     addChild(eng::Menu::create({closeButton_}));
 }
 
@@ -140,7 +174,7 @@ void AdOverlayLayer::showSecondsLeft() {
                                    std::to_string(static_cast<int>(std::ceil(secondsLeft_))));
     }
     const float share = seconds_ > 0 ? secondsLeft_ / seconds_ : 0;
-    barFill_->setContentSize({kBarSize.width * share, kBarSize.height});
+    barFill_->setContentSize({barWidth_ * share, kBarHeight});
 }
 
 std::string AdOverlayLayer::getCountdownText() const {

@@ -1,7 +1,9 @@
 #pragma once
-// AdOverlayLayer: the desktop ad SDK's stand-in for an ad, shown over the whole screen. A dimmed
-// backdrop swallows every touch; a panel names the ad, counts down the seconds left with a label and a
-// shrinking bar, and a close button in its corner ends the ad at once.
+// AdOverlayLayer: the desktop ad SDK's stand-in for an ad, shown over the whole screen. An opaque
+// backdrop hides whatever was on screen and swallows every touch; the house ad for one of our own
+// machines ("house_ad.png") fills the middle; a header says what this is ("Advertisement", "Rewarded
+// Video") and counts down the seconds left, a bar along the foot shrinks with them, and a round close
+// button in the top-right corner ends the ad at once.
 //
 // The ad ends once, in one of three ways, each reported to `finished`: the countdown runs out
 // (watchedToEnd true) or the close button is pressed (false), and the overlay then removes itself; or
@@ -54,5 +56,6 @@ private:
     // Children of the overlay (owned through the tree).
     eng::Label* countdownLabel_ = nullptr;
     eng::LayerColor* barFill_ = nullptr;
+    float barWidth_ = 0;
     eng::MenuItem* closeButton_ = nullptr;
 };

@@ -40,6 +40,7 @@ inline std::string topBarLayout(TopBarParts parts = {}) {
 inline std::string bottomBarLayout() {
     return R"({"format": "slot-layout", "version": 1,
   "root": {"type": "Layer", "class": "game_bottom_ui", "size": [1370, 768], "children": [
+      {"type": "Sprite", "name": "shot_bottom", "frame": "panel_title.png", "position": [685, 50]},
       {"type": "Label", "member": "font_total_bet_value", "font": "font_bet.fnt", "text": "", "position": [300, 40]},
       {"type": "Label", "member": "font_last_win_value", "font": "font_bet.fnt", "text": "", "position": [700, 40]},
       {"type": "Layer", "member": "free_spin", "size": [200, 80], "position": [600, 0]},

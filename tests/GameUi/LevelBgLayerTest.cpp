@@ -10,6 +10,7 @@
 #include "tests/GameUi/BarLayouts.h"
 #include "tests/GameUi/GameUiTest.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <deque>
@@ -82,23 +83,35 @@ TEST_F(LevelBgLayerTest, FitsTheBarsToTheScreensTopAndBottomEdges) {
     struct Case {
         eng::Size window; // pixels; the screen is 640 points high
         float width;      // points
+        float k;          // the bars' scale
     };
-    for (const Case& c : {Case{{1136, 640}, 1136}, Case{{1024, 768}, 640 * 1024 / 768.0f},
-                          Case{{2400, 1080}, 640 * 2400 / 1080.0f}}) {
+    // Up to the artwork's 1370 x 768 shape the bars span the width (k = width / 1370); on wider
+    // screens they keep the scale of that shape (640 / 768), or they would grow into the reel frame.
+    for (const Case& c : {Case{{1136, 640}, 1136, 1136 / 1370.0f},
+                          Case{{1024, 768}, 640 * 1024 / 768.0f, 640 * 1024 / 768.0f / 1370},
+                          Case{{2340, 1080}, 640 * 2340 / 1080.0f, 640 / 768.0f},
+                          Case{{2400, 1080}, 640 * 2400 / 1080.0f, 640 / 768.0f}}) {
         SCOPED_TRACE(std::to_string(c.window.width) + " x " + std::to_string(c.window.height));
         eng::Director::getInstance()->setFrameSize(c.window);
         LevelBgLayer* layer = makeLayer();
-        const float k = c.width / 1370;
-        const float shift = (640 - 768 * k) * 0.5f;
+        const float shift = (640 - 768 * c.k) * 0.5f;
+        const float inset = (c.width - 1370 * c.k) * 0.5f;
         ASSERT_NE(layer->getTopUI(), nullptr);
         ASSERT_NE(layer->getBottomUI(), nullptr);
-        EXPECT_FLOAT_EQ(layer->getTopUI()->getScale(), k);
-        EXPECT_FLOAT_EQ(layer->getBottomUI()->getScale(), k);
+        for (eng::Node* bar :
+             {static_cast<eng::Node*>(layer->getTopUI()), static_cast<eng::Node*>(layer->getBottomUI())}) {
+            EXPECT_FLOAT_EQ(bar->getScale(), c.k);
+            EXPECT_NEAR(bar->getPositionX(), inset, 1e-3);
+        }
         EXPECT_NEAR(layer->getTopUI()->getPositionY(), shift, 1e-3);
         EXPECT_NEAR(layer->getBottomUI()->getPositionY(), -shift, 1e-3);
-        EXPECT_EQ(layer->getTopUI()->getPositionX(), 0);
+        // The backdrops reach both sides of the screen, whatever the bars' scale.
+        for (eng::Node* backdrop : {layer->getTopUI()->getChildByName("shot_top"),
+                                    layer->getBottomUI()->getChildByName("shot_bottom")}) {
+            ASSERT_NE(backdrop, nullptr);
+            EXPECT_NEAR(backdrop->getScaleX() * c.k, c.width / 1370, 1e-4);
+        }
         EXPECT_EQ(layer->getTopUI()->getLocalZOrder(), 1);
-        EXPECT_EQ(layer->getBottomUI()->getLocalZOrder(), 1);
         EXPECT_EQ(LevelBgLayer::Instance(), layer);
         layer->removeFromParent();
     }
@@ -202,6 +215,26 @@ TEST_F(LevelBgLayerTest, TheBottomBarsWinFigureBurstsTheCoins) {
     EXPECT_EQ(childrenAt(layer, 4).size(), 75u);
     layer->getBottomUI()->setLastWinValue0(250000);
     EXPECT_EQ(childrenAt(layer, 4).size(), 75u);
+}
+
+TEST_F(LevelBgLayerTest, CoinsFlyBehindTheBottomBarSoTheWinStaysReadable) {
+    LevelBgLayer* layer = makeLayer();
+    layer->getBottomUI()->setLastWinValue(250000, false);
+    harness.step();
+    layer->sortAllChildren();
+    const std::vector<eng::Node*>& order = layer->getChildren();
+    const auto position = [&order](const eng::Node* node) {
+        return std::find(order.begin(), order.end(), node) - order.begin();
+    };
+    const std::vector<eng::Sprite*> coins = childrenAt(layer, 4);
+    ASSERT_EQ(coins.size(), 75u);
+    for (const eng::Sprite* coin : coins) {
+        EXPECT_LT(position(coin), position(layer->getBottomUI())) << "a coin is drawn over the win";
+    }
+    // The stars of a paid spin still rise over the top bar to the level star.
+    layer->showStarAnimation();
+    layer->sortAllChildren();
+    EXPECT_LT(position(layer->getTopUI()), position(childrenAt(layer, 2).front()));
 }
 
 TEST_F(LevelBgLayerTest, EachCoinFliesTheCourseItsDrawsGiveIt) {

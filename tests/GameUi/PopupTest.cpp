@@ -41,11 +41,14 @@ const char* kParticleNodes = R"(,
       {"type": "ParticleSystem", "member": "particleCoins", "name": "layout_coins", "file": "coin_fall.plist"},
       {"type": "Node", "member": "nodeParticle", "name": "holder", "position": [685, 300]})";
 
+const char* kWinLabel = R"(,
+      {"type": "Label", "member": "lbl_win", "font": "font_bigwin.fnt", "text": "", "position": [685, 300]})";
+
 class PopupTest : public GameUiTest {
 protected:
     PopupTest() {
         writeLayout("BonusGame", popupLayout("BonusGame"));
-        writeLayout("FiveOfKind", popupLayout("FiveOfKind"));
+        writeLayout("FiveOfKind", popupLayout("FiveOfKind", kWinLabel));
         writeLayout("FreeSpinNum", popupLayout("FreeSpinNum", R"(,
       {"type": "Label", "member": "lbl_freenum", "font": "font_bigwin.fnt", "text": "", "position": [685, 384],
        "tracks": {"End": {"opacity": [{"time": 0, "value": 255}, {"time": 0.7, "value": 0}]}}})",
@@ -55,7 +58,7 @@ protected:
       {"type": "Label", "member": "lbl_bonus", "font": "font_small.fnt", "text": "", "position": [685, 340]},
       {"type": "Label", "member": "lbl_maxbet", "font": "font_small.fnt", "text": "", "position": [685, 300]})") +
                                                           kParticleNodes));
-        writeLayout("MegaWin", popupLayout("MegaWin", kParticleNodes));
+        writeLayout("MegaWin", popupLayout("MegaWin", std::string(kWinLabel) + kParticleNodes));
         writeLayout("YouWon", popupLayout("YouWon", R"(,
       {"type": "Label", "member": "lbl_won", "font": "font_bigwin.fnt", "text": "", "position": [685, 384]})"));
         slot::test::setCoins(record(), 1000000);
@@ -161,21 +164,64 @@ TEST_F(PopupTest, BurstsTurnOppositeWaysForThePopupsWholeLife) {
 }
 
 TEST_F(PopupTest, PopupsShowTheirFigures) {
-    eng::RefPtr<FreeSpinNum> freeSpins = show(FreeSpinNum::create(nullptr, 8));
-    EXPECT_EQ(freeSpins->getCountLabel()->getString(), "8");
-
     eng::RefPtr<LevelUp> levelUp = show(LevelUp::create(nullptr, 1500000, 50000, 9));
     EXPECT_EQ(levelUp->getLevelLabel()->getString(), "10");
-    EXPECT_EQ(levelUp->getBonusLabel()->getString(), "BONUS: 50,000");
     EXPECT_EQ(levelUp->getMaxBetLabel()->getString(), "MAX BET: 1,500,000");
-
-    eng::RefPtr<YouWon> won = show(YouWon::create(nullptr, 300000, YouWon::kFreeSpins));
-    EXPECT_EQ(won->getAmountLabel()->getString(), "300,000");
 
     eng::RefPtr<MegaWin> bigWin = show(MegaWin::create(nullptr));
     EXPECT_FLOAT_EQ(bigWin->getScale(), 0.8f);
     // Shrunk about its centre, which stays where it was.
     EXPECT_EQ(bigWin->convertToWorldSpace({685, 384}), eng::Vec2(685, 384));
+}
+
+// Each amount rolls up from nothing while the pop-up shows, and stands at its exact figure well before
+// the pop-up closes. The big win and five of a kind announce the spin's win, which the machine has
+// put in the player record.
+TEST_F(PopupTest, AmountsCountUpToTheFigureTheyAnnounce) {
+    record().lastSpinWin = 1250000;
+    struct Case {
+        const char* name;
+        std::function<RotateBgLayer*()> make;
+        std::function<eng::Label*(RotateBgLayer*)> label;
+        const char* first;
+        const char* last;
+        double countSeconds;
+        double closesAfter;
+    };
+    const std::vector<Case> cases = {
+        {"FreeSpinNum", [] { return FreeSpinNum::create(nullptr, 8); },
+         [](RotateBgLayer* p) { return static_cast<FreeSpinNum*>(p)->getCountLabel(); }, "0", "8", 0.8, 2.4},
+        {"LevelUp", [] { return LevelUp::create(nullptr, 1500000, 50000, 9); },
+         [](RotateBgLayer* p) { return static_cast<LevelUp*>(p)->getBonusLabel(); }, "BONUS: 0",
+         "BONUS: 50,000", 1.5, 3.9},
+        {"YouWon", [] { return YouWon::create(nullptr, 300000, YouWon::kFreeSpins); },
+         [](RotateBgLayer* p) { return static_cast<YouWon*>(p)->getAmountLabel(); }, "0", "300,000", 1.6,
+         3.0},
+        {"MegaWin", [] { return MegaWin::create(nullptr); },
+         [](RotateBgLayer* p) { return static_cast<MegaWin*>(p)->getWinLabel(); }, "0", "1,250,000", 1.5,
+         2.5},
+        {"FiveOfKindLayer", [] { return FiveOfKindLayer::create(nullptr); },
+         [](RotateBgLayer* p) { return static_cast<FiveOfKindLayer*>(p)->getWinLabel(); }, "0", "1,250,000",
+         1.2, 2.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RotateBgLayer* made = c.make();
+        eng::Label* label = c.label(made);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getString(), c.first);
+        eng::RefPtr<RotateBgLayer> popup = show(made);
+        harness.advance(c.countSeconds / 2);
+        const std::string midway = label->getString();
+        EXPECT_NE(midway, c.first);
+        EXPECT_NE(midway, c.last);
+        harness.advance(c.countSeconds / 2);
+        EXPECT_EQ(label->getString(), c.last);
+        harness.advance(c.closesAfter - c.countSeconds - 0.1);
+        EXPECT_EQ(label->getString(), c.last);
+        EXPECT_NE(popup->getParent(), nullptr) << "the figure stood before the pop-up closed";
+        harness.advance(0.2);
+    }
 }
 
 // The game's own layout centres the pop-up on the screen (anchor in the middle, placed at half the

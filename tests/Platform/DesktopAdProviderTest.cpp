@@ -126,6 +126,46 @@ TEST_F(DesktopAdProviderTest, TheCloseButtonEndsTheAdAndNothingUnderneathCanBeTo
                                    "shouldRequestInterstitial(Default)"}));
 }
 
+// What a player sees: the whole screen taken by the ad (nothing of a pop-up under it shows through),
+// the house ad whole on the screen, and the close button in the corner, clear of the ad, at every
+// shape of screen.
+TEST_F(DesktopAdProviderTest, TheAdIsAHouseAdThatTakesTheWholeScreen) {
+    cacheBoth();
+    for (eng::Size window : {eng::Size{1136, 640}, eng::Size{2340, 1080}, eng::Size{1024, 768}}) {
+        SCOPED_TRACE(std::to_string(window.width) + " x " + std::to_string(window.height));
+        harness_.backend().resize(window);
+        const eng::Rect screen(eng::Vec2(0, 0), eng::Director::getInstance()->getWinSize());
+        ads_->showInterstitial();
+        AdOverlayLayer* overlay = provider_->getOverlay();
+        ASSERT_NE(overlay, nullptr);
+        harness_.step();
+
+        const eng::Node* backdrop = overlay->getChildren().front();
+        EXPECT_EQ(backdrop->getOpacity(), 255);
+        EXPECT_EQ(backdrop->getBoundingBox().size, screen.size);
+
+        const eng::Node* poster = overlay->getChildByName("house_ad");
+        ASSERT_NE(poster, nullptr) << "the house ad's artwork is shown";
+        const eng::Rect ad = poster->getBoundingBox();
+        EXPECT_TRUE(screen.containsPoint(ad.origin));
+        EXPECT_TRUE(screen.containsPoint({ad.maxX(), ad.maxY()}));
+        EXPECT_TRUE(ad.size.width > screen.size.width * 0.7f || ad.size.height > screen.size.height * 0.7f)
+            << "the ad fills the screen one way or the other";
+
+        const eng::MenuItem* close = overlay->getCloseButton();
+        const eng::Rect button(close->convertToWorldSpace({0, 0}), close->getContentSize());
+        EXPECT_FALSE(button.intersectsRect(ad));
+        EXPECT_TRUE(screen.containsPoint(button.origin));
+        EXPECT_TRUE(screen.containsPoint({button.maxX(), button.maxY()}));
+        EXPECT_GE(button.size.width, 44) << "big enough for a finger";
+
+        harness_.tapNode(close);
+        EXPECT_EQ(provider_->getOverlay(), nullptr);
+        harness_.advance(DesktopAdProvider::kCacheDelay + 0.1);
+        log_.take();
+    }
+}
+
 TEST_F(DesktopAdProviderTest, ShowingFailsAsTheSdkWouldWhenItCannot) {
     ads_->showInterstitial();
     EXPECT_EQ(log_.take(),

@@ -40,7 +40,9 @@ const TitleColors& titleColors(std::string_view words) {
     return kGoldTitle;
 }
 
-void paintPanel(cairo_t* cr, double w, double h) {
+constexpr PanelColors kVioletPanel{hex(0x9a4ae8), hex(0x4a1490), hex(0x1a0640), hex(0xff2a6a), hex(0xffb020)};
+
+void paintPanel(cairo_t* cr, double w, double h, const PanelColors& colors) {
     const double g = kPanelGlow, x = g, y = g, pw = w - 2 * g, ph = h - 2 * g;
     const double r = std::min(40.0, ph / 4), frame = 14;
     roundedRect(cr, x, y, pw, ph, r);
@@ -50,9 +52,9 @@ void paintPanel(cairo_t* cr, double w, double h) {
     cairo_path_t* inside = cairo_copy_path(cr);
     cairo_pattern_t* body = cairo_pattern_create_radial(ix + iw / 2, iy + ih * 0.3, 10, ix + iw / 2,
                                                         iy + ih * 0.3, std::max(iw, ih) * 0.75);
-    addStop(body, 0, hex(0x9a4ae8));
-    addStop(body, 0.5, hex(0x4a1490));
-    addStop(body, 1, hex(0x1a0640));
+    addStop(body, 0, colors.light);
+    addStop(body, 0.5, colors.middle);
+    addStop(body, 1, colors.rim);
     fillWith(cr, body, {kPanelInk, 2.5}, 0);
     cairo_pattern_destroy(body);
     cairo_save(cr);
@@ -82,7 +84,7 @@ void paintPanel(cairo_t* cr, double w, double h) {
             star(cr, cx, cy, 17, 10, 4, kTau / 8);
             metal(cr, Metal::Gold, {kPanelInk, 2}, 0.3);
             cairo_arc(cr, cx, cy, 10, 0, kTau);
-            solid(cr, hex(0xff2a6a), {kPanelInk, 2.5}, 0.6);
+            solid(cr, colors.gem, {kPanelInk, 2.5}, 0.6);
         }
 }
 
@@ -108,9 +110,13 @@ void paintBurst(cairo_t* cr, int rays, double rayShare, Rgb ray, double rayAlpha
 } // namespace
 
 void drawPopupPanel(cairo_t* cr, double width, double height) {
+    drawPopupPanel(cr, width, height, kVioletPanel);
+}
+
+void drawPopupPanel(cairo_t* cr, double width, double height, const PanelColors& colors) {
     const double w = std::max(width, 200.0), h = std::max(height, 160.0);
-    drawWithHalos(cr, w, h, {{hex(0xffb020), 0.85, kPanelGlow * 0.55, 0, 0}, {{0, 0, 0}, 0.5, 8, 0, 6}},
-                  [w, h](cairo_t* lc) { paintPanel(lc, w, h); });
+    drawWithHalos(cr, w, h, {{colors.glow, 0.85, kPanelGlow * 0.55, 0, 0}, {{0, 0, 0}, 0.5, 8, 0, 6}},
+                  [w, h, &colors](cairo_t* lc) { paintPanel(lc, w, h, colors); });
 }
 
 Size lightBurstSize() {

@@ -11,6 +11,8 @@
 // theme, variant or segment count draws nothing.
 #pragma once
 
+#include "tools/assetgen/art/Color.h"
+
 #include <cairo.h>
 
 #include <string_view>
@@ -90,6 +92,14 @@ void drawDownloadRing(cairo_t* cr);
 // outer kPanelGlow points on every side.
 constexpr double kPanelGlow = 32;
 void drawPopupPanel(cairo_t* cr, double width, double height);
+// The body's colours from its lit middle out to its rim, the corner gems and
+// the glow; the plain panel is violet with rubies in an amber glow.
+struct PanelColors {
+    Rgb light, middle, rim;
+    Rgb gem;
+    Rgb glow;
+};
+void drawPopupPanel(cairo_t* cr, double width, double height, const PanelColors& colors);
 
 // 800 x 800: the two light bursts that turn behind a pop-up; variant 0 has
 // broad soft rays, variant 1 a finer crown. Other variants draw nothing.

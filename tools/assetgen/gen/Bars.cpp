@@ -1,5 +1,7 @@
 // The machine screen's two bars, in hd/base, authored in the 1370 x 768 space
-// that LevelBgLayer scales by k = screen width / 1370:
+// that LevelBgLayer scales by k = screen width / 1370 (at most screen height /
+// 768: wider screens get the bars in the middle, their backdrops "shot_top"
+// and "shot_bottom" stretched to the sides):
 //   "GameMainUp"    root class "game_screen_top_ui": home, coins with the buy
 //                   button, piggy bank, sale, the experience bar with its
 //                   percentage and the level star, options
@@ -7,6 +9,8 @@
 //                   bet +, max bet, last win, and the double button with its
 //                   timeline "double"; the right end stays free for the spin
 //                   button (centred 132 from the right, 52 up)
+// The atlas also holds "freespin_banner.png", which FreeSpinBanner lays over
+// the bottom bar's win box while free spins run.
 // Every button calls the handler "button"; the machine layer tells them apart
 // by tag. The pictures are frames of "machine_bars.plist".
 //
@@ -202,6 +206,48 @@ LayoutNode menu(std::string_view name) {
     return LayoutNode("Menu").name(name).anchor(0, 0).position(0, 0);
 }
 
+constexpr int kBannerWidth = 470, kBannerHeight = 96;
+constexpr double kBannerMargin = 6, kBannerRadius = 26;
+constexpr double kBannerSplitX = 234; // between the two halves
+
+// The free-spin banner, 470 x 96: a green glossy plate with a gold rim,
+// "FREE SPINS" engraved on its left half over a well for the spins left,
+// "TOTAL" on its right half over a well for the series total (FreeSpinBanner
+// puts both figures in the wells).
+Canvas drawFreeSpinBanner() {
+    Canvas c(kBannerWidth, kBannerHeight);
+    cairo_t* cr = c.cr();
+    const double x = kBannerMargin, y = kBannerMargin, w = kBannerWidth - 2 * kBannerMargin,
+                 h = kBannerHeight - 2 * kBannerMargin;
+    auto plate = [&](cairo_t* k) { roundedRect(k, x, y, w, h, kBannerRadius); };
+    softShadow(cr, plate, Rgba{0, 0, 0, 0.55}, 5, 0, 3);
+    plate(cr);
+    fillPreserve(cr, linearGradient(
+                         0, y, 0, y + h,
+                         {{0, Rgba::hex(0x8aff6a)}, {0.45, Rgba::hex(0x18a83a)}, {1, Rgba::hex(0x04461a)}}));
+    cairo_set_line_width(cr, 5);
+    setSource(cr, palette::kGold);
+    cairo_stroke(cr);
+    gloss(cr, x, y, w, h, kBannerRadius, 0.4);
+
+    // Two recessed wells for the figures.
+    for (double left : {x + 14, kBannerSplitX + 8}) {
+        const double wellW = (left < kBannerSplitX ? kBannerSplitX - 8 : x + w - 14) - left;
+        roundedRect(cr, left, y + 36, wellW, 44, 14);
+        setSource(cr, Rgba::hex(0x022a0e, 0.8));
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 2);
+        setSource(cr, Rgba::hex(0xffe27a, 0.7));
+        cairo_stroke(cr);
+    }
+    TextStyle caption = palette::goldText(22);
+    caption.outline = 2;
+    caption.outerOutline = 1;
+    paintTextCentered(cr, caption, (x + 14 + kBannerSplitX - 8) / 2, y + 18, "FREE SPINS");
+    paintTextCentered(cr, caption, (kBannerSplitX + 8 + x + w - 14) / 2, y + 18, "TOTAL");
+    return c;
+}
+
 LayoutNode barRoot(std::string_view cls) {
     LayoutNode root("Layer");
     root.className(cls).size(kWidth, kHeight).anchor(0, 0.5).position(0, 320);
@@ -211,6 +257,7 @@ LayoutNode barRoot(std::string_view cls) {
 Layout topBarLayout() {
     LayoutNode root = barRoot("game_screen_top_ui");
     root.add(LayoutNode::sprite("bar_top.png")
+                 .name("shot_top")
                  .member("shot_top")
                  .position(kWidth / 2, kHeight - art::topBarSize().height / 2));
 
@@ -319,6 +366,7 @@ void generateBars(AssetWriter& out) {
     atlas.add("bar_win_box.png", drawCaptionedBox(kWinBoxWidth, "WIN"));
     // Where the experience stars land.
     atlas.add("bar_level_star.png", drawGoldStar(84));
+    atlas.add("freespin_banner.png", drawFreeSpinBanner());
     for (bool pressed : {false, true}) {
         const std::string state = pressed ? "_down.png" : "_up.png";
         atlas.add("bar_buy" + state, drawPillButton(112, 58, buttons::kGreen, pressed, "BUY"));

@@ -30,6 +30,7 @@ const std::vector<Generator>& generators() {
         {"daily-bonus", generateDailyBonus},
         {"card-game", generateCardGame},
         {"chest-game", generateChestGame},
+        {"house-ad", generateHouseAd},
     };
     return list;
 }

@@ -42,5 +42,6 @@ void generateBars(AssetWriter& out);
 void generateLineArt(AssetWriter& out);
 void generateReelEffect(AssetWriter& out);
 void generatePopups(AssetWriter& out);
+void generateHouseAd(AssetWriter& out);
 
 } // namespace ag

@@ -143,7 +143,11 @@ ParticleEffect megaWin() {
     e.maxParticles = 200;
     e.duration = 2.2;
     e.emissionRate = 110;
-    e.lifespan = 2.2;
+    // Short-lived and fading as they fall: the fountain stays over the reels and leaves the bars' win
+    // and bet readable.
+    e.lifespan = 1.5;
+    e.lifespanVariance = 0.2;
+    e.finishColor = Rgba{1, 1, 1, 0};
     e.angle = 90;
     e.angleVariance = 35;
     e.speed = 760;

@@ -5,11 +5,15 @@
 // the middle 800 x 560 that even a 4:3 screen shows.
 //
 // Every one dims the machine, turns its two light bursts ("spriteBurst1",
-// "spriteBurst2") behind a glowing panel and puts its title words over the
-// panel's top edge. Its "content" pops in ("Default Timeline", autoplay);
-// FreeSpinNum's "End" shrinks it away in the 0.7 s before it closes. Amounts
-// are in the big win font. The coin and star effects ("particleCoins",
-// "nodeParticle") are placed where the pop-ups start them.
+// "spriteBurst2") behind its content and puts its title words on top. Each has
+// its own colour, shared by the shade, the bursts and its panel, so a glance
+// tells them apart: the bonus game violet, five of a kind magenta, free spins
+// green, level-up blue, the win total crimson; the big win has no panel, only
+// its words over a heap of coins. Its "content" pops in ("Default Timeline",
+// autoplay); FreeSpinNum's "End" shrinks it away in the 0.7 s before it
+// closes. Amounts are in the big win font; the pop-ups count them up. The coin
+// and star effects ("particleCoins", "nodeParticle") are placed where the
+// pop-ups start them.
 #include "tools/assetgen/art/ScreenArt.h"
 #include "tools/assetgen/core/Layout.h"
 #include "tools/assetgen/core/Paint.h"
@@ -32,6 +36,34 @@ constexpr double kPanelTop = kCy + kPanelHeight / 2.0;
 constexpr double kTitleScale = 0.62;
 constexpr const char* kAmountFont = "font_bigwin.fnt";
 constexpr double kPopIn = 0.45, kEnd = 0.7; // seconds
+
+// What sets one pop-up apart from the others.
+struct Look {
+    const char* panel; // image of its panel, or null for none
+    Rgb8 shade;        // the dimmed machine behind it
+    Rgb8 light;        // the bursts' tint
+};
+constexpr Look kBonusLook{"panel_popup.png", {14, 2, 30}, {255, 200, 120}};
+constexpr Look kFiveLook{"panel_popup_five.png", {30, 0, 26}, {255, 150, 240}};
+constexpr Look kFreeSpinLook{"panel_popup_free.png", {0, 22, 10}, {170, 255, 140}};
+constexpr Look kLevelLook{"panel_popup_level.png", {0, 10, 34}, {150, 220, 255}};
+constexpr Look kBigWinLook{nullptr, {24, 12, 0}, {255, 220, 110}};
+constexpr Look kWonLook{"panel_popup_won.png", {30, 2, 6}, {255, 210, 120}};
+
+struct PanelImage {
+    const char* file;
+    art::PanelColors colors;
+};
+const PanelImage kPanels[] = {
+    {"panel_popup_five.png",
+     {art::hex(0xff6ae0), art::hex(0xa0108a), art::hex(0x380030), art::hex(0x40e0ff), art::hex(0xff5ad8)}},
+    {"panel_popup_free.png",
+     {art::hex(0x6ae05a), art::hex(0x0e7a34), art::hex(0x022a10), art::hex(0xffd030), art::hex(0x8aff5a)}},
+    {"panel_popup_level.png",
+     {art::hex(0x5ab8ff), art::hex(0x1446b0), art::hex(0x061640), art::hex(0x40ffb0), art::hex(0x40c8ff)}},
+    {"panel_popup_won.png",
+     {art::hex(0xff5a4a), art::hex(0xa8101e), art::hex(0x3a0006), art::hex(0xffe060), art::hex(0xffb020)}},
+};
 
 std::string folder(const char* name) {
     return std::string(kBaseFolder) + "/" + name;
@@ -89,7 +121,7 @@ struct Popup {
     LayoutNode root{"Layer"};
     // Wider than any screen, even at MegaWin's 0.8.
     LayoutNode dim =
-        LayoutNode::layerColor({8, 2, 20}, 165, 2400, 1200).name("dim").position(kCx - 1200, kCy - 600);
+        LayoutNode::layerColor({0, 0, 0}, 175, 2400, 1200).name("dim").position(kCx - 1200, kCy - 600);
     LayoutNode burst1 =
         LayoutNode::sprite("light_burst1.png").member("spriteBurst1").position(kCx, kCy + 20).scale(1.15);
     LayoutNode burst2 =
@@ -98,14 +130,18 @@ struct Popup {
     std::vector<LayoutNode> effects; // between the bursts and the content: the particles
 };
 
-Popup popup(std::string_view name, std::string_view title, bool panel) {
+Popup popup(std::string_view name, std::string_view title, const Look& look) {
     Popup p;
+    const bool panel = look.panel != nullptr;
     p.root.className(name).size(kWidth, kHeight).anchor(0.5, 0.5).percentPosition(0.5, 0.5);
+    p.dim.color(look.shade);
+    p.burst1.color(look.light);
+    p.burst2.color(look.light);
     if (panel)
-        p.content.add(LayoutNode::sprite("panel_popup.png").name("panel"));
+        p.content.add(LayoutNode::sprite(look.panel).name("panel"));
     p.content.add(LayoutNode::sprite(titleImage(title))
                       .name("title")
-                      .position(0, panel ? kPanelTop - kCy + 6 : 90)
+                      .position(0, panel ? kPanelTop - kCy + 6 : 120)
                       .scale(panel ? kTitleScale : 1.2)
                       .z(2));
     return p;
@@ -140,68 +176,80 @@ void addParticles(Popup& p, const char* file, double y) {
     p.effects.push_back(LayoutNode::node().member("nodeParticle").position(kCx, y));
 }
 
+// A caption in the amount font under or over the figures.
+LayoutNode words(std::string_view text, double y, double scale) {
+    return LayoutNode::label(kAmountFont, text).name("words").position(0, y).scale(scale).z(3);
+}
+
 Layout bonusGame() {
-    Popup p = popup("BonusGame", "BONUS GAME", true);
+    Popup p = popup("BonusGame", "BONUS GAME", kBonusLook);
     p.content.add(LayoutNode::sprite("popup_chest.png").name("chest").position(0, 10).scale(0.85).z(1));
-    p.content.add(
-        LayoutNode::label(kAmountFont, "GET READY!").name("words").position(0, -148).scale(0.5).z(3));
+    p.content.add(words("GET READY!", -148, 0.5));
     return finish(std::move(p));
 }
 
 Layout fiveOfKind() {
-    Popup p = popup("FiveOfKind", "FIVE OF A KIND", true);
+    Popup p = popup("FiveOfKind", "FIVE OF A KIND", kFiveLook);
     // Five stars in a shallow arch, each popping in after the one before.
     for (int i = 0; i < 5; ++i) {
-        const double x = (i - 2) * 128, y = 40 - std::abs(i - 2) * 18, t = 0.05 * i;
+        const double x = (i - 2) * 120, y = 92 - std::abs(i - 2) * 16, t = 0.05 * i;
         p.content.add(
             LayoutNode::sprite("popup_star.png")
                 .name("star" + std::to_string(i + 1))
                 .position(x, y)
-                .scale(0.6)
+                .scale(0.5)
                 .z(1)
-                .track("Default Timeline", "scale", {{0, 0}, {t, 0}, {t + 0.2, 0.72, "out"}, {kPopIn, 0.6}}));
+                .track("Default Timeline", "scale", {{0, 0}, {t, 0}, {t + 0.2, 0.62, "out"}, {kPopIn, 0.5}}));
     }
     p.content.add(
-        LayoutNode::label(kAmountFont, "5 IN A ROW!").name("words").position(0, -128).scale(0.5).z(3));
+        LayoutNode::sprite("panel_dark.png").name("amount_box").position(0, -54).scale(1.05, 0.62).z(2));
+    p.content.add(amount("lbl_win", "0", 0, -50, 0.95));
+    p.content.add(words("5 IN A ROW!", -160, 0.42));
     return finish(std::move(p));
 }
 
 Layout freeSpinNum() {
-    Popup p = popup("FreeSpinNum", "FREE SPINS", true);
-    p.content.add(amount("lbl_freenum", "10", 0, 10, 1.7));
-    p.content.add(
-        LayoutNode::label(kAmountFont, "GOOD LUCK!").name("words").position(0, -140).scale(0.45).z(3));
+    Popup p = popup("FreeSpinNum", "FREE SPINS", kFreeSpinLook);
+    p.content.add(amount("lbl_freenum", "10", 0, 16, 1.9));
+    p.content.add(words("SPINS ON THE HOUSE!", -140, 0.42));
     // "End": the panel swells a little, then shrinks away while the lights and the shade fade.
     p.content.track("End", "scale", {{0, 1}, {0.2, 1.1, "out"}, {kEnd, 0, "in"}});
     p.content.track("End", "opacity", {{0, 255}, {0.35, 255}, {kEnd, 0}});
-    p.dim.track("End", "opacity", {{0, 165}, {kEnd, 0}});
+    p.dim.track("End", "opacity", {{0, 175}, {kEnd, 0}});
     p.burst1.track("End", "opacity", {{0, 255}, {kEnd, 0}});
     p.burst2.track("End", "opacity", {{0, 255}, {kEnd, 0}});
     return finish(std::move(p), {{"End", kEnd}});
 }
 
 Layout levelUp() {
-    Popup p = popup("LevelUp", "LEVEL UP", true);
-    p.content.add(LayoutNode::sprite("popup_star.png").name("star").position(-215, -6).z(1));
+    Popup p = popup("LevelUp", "LEVEL UP", kLevelLook);
+    p.content.add(LayoutNode::sprite("popup_star.png").name("star").position(-210, -4).scale(1.1).z(1));
     p.content.add(
-        LayoutNode::label("font_bet.fnt", "1").member("lbl_level").position(-215, -10).scale(1.3).z(3));
-    p.content.add(amount("lbl_bonus", "BONUS: 50,000", 115, 44, 0.4));
-    p.content.add(amount("lbl_maxbet", "MAX BET: 30,000", 115, -52, 0.4));
+        LayoutNode::label("font_bet.fnt", "1").member("lbl_level").position(-210, -8).scale(1.5).z(3));
+    p.content.add(
+        LayoutNode::sprite("panel_dark.png").name("rewards_box").position(110, -4).scale(0.84, 1).z(2));
+    p.content.add(amount("lbl_bonus", "BONUS: 50,000", 110, 40, 0.42));
+    p.content.add(amount("lbl_maxbet", "MAX BET: 30,000", 110, -48, 0.42));
     addParticles(p, "levelupParticle.plist", kCy - 150);
     return finish(std::move(p));
 }
 
 Layout megaWin() {
-    Popup p = popup("MegaWin", "BIG WIN", false);
-    p.content.add(LayoutNode::sprite("popup_coins.png").name("coins").position(0, -90).z(1));
+    Popup p = popup("MegaWin", "BIG WIN", kBigWinLook);
+    p.content.add(LayoutNode::sprite("popup_coins.png").name("coins").position(0, -170).z(1));
+    p.content.add(
+        LayoutNode::sprite("panel_dark.png").name("amount_box").position(0, -44).scale(1.2, 0.7).z(2));
+    p.content.add(amount("lbl_win", "0", 0, -40, 1.2));
     addParticles(p, "megawinParticle.plist", kCy - 140);
     return finish(std::move(p));
 }
 
 Layout youWon() {
-    Popup p = popup("YouWon", "YOU WON", true);
-    p.content.add(amount("lbl_won", "0", 0, 14, 0.95));
-    p.content.add(LayoutNode::label(kAmountFont, "COINS").name("words").position(0, -118).scale(0.45).z(3));
+    Popup p = popup("YouWon", "YOU WON", kWonLook);
+    // The heap rests on the panel's foot, inside it, so even a 4:3 screen keeps it clear of the bars.
+    p.content.add(LayoutNode::sprite("popup_coins.png").name("coins").position(0, -150).scale(0.7).z(4));
+    p.content.add(amount("lbl_won", "0", 0, 56, 1.3));
+    p.content.add(words("COINS", -52, 0.5));
     return finish(std::move(p));
 }
 
@@ -216,6 +264,12 @@ void generatePopups(AssetWriter& out) {
                  draw(art::chestSize(), [](cairo_t* cr) { art::drawChest(cr, art::Chest::Full); }).surface());
     out.writePng(folder("popup_star.png"), drawGoldStar(220).surface());
     out.writePng(folder("popup_coins.png"), drawCoinHeap().surface());
+    for (const PanelImage& panel : kPanels) {
+        const double glow = art::kPanelGlow, w = 760 + 2 * glow, h = kPanelHeight + 2 * glow;
+        out.writePng(folder(panel.file), draw({w, h}, [&](cairo_t* cr) {
+                                             art::drawPopupPanel(cr, w, h, panel.colors);
+                                         }).surface());
+    }
 
     bonusGame().write(out, kBaseFolder, "BonusGame");
     fiveOfKind().write(out, kBaseFolder, "FiveOfKind");
