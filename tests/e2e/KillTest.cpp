@@ -38,7 +38,7 @@ namespace fs = std::filesystem;
 std::string sessionScript() {
     std::ostringstream script;
     script << "wait 4.5\ntap-node GoldenDragon_v2\nwait 5\n";
-    for (int round = 0; round < 60; ++round) {
+    for (int round = 0; round < 600; ++round) {
         script << "hold 1026 43 1.3\nwait 1\n";
         for (const char* at : {"568 320", "330 330", "800 330", "568 200", "568 450", "450 330", "690 330"}) {
             script << "tap " << at << "\nwait 0.6\n";
