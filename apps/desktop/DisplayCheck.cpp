@@ -41,3 +41,4 @@ std::string displayProblem() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
     return problem;
 }
+
