@@ -41,4 +41,3 @@ std::string displayProblem() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
     return problem;
 }
-
