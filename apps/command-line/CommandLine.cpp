@@ -57,31 +57,43 @@ bool CommandLine::parse(const std::vector<std::string>& args, std::string& error
         return true;
     }
     error = takeLeftOvers();
+    if (error.empty()) {
+        error = takeFlags();
+    }
+    if (error.empty()) {
+        error = takeValues();
+    }
+    return error.empty();
+}
+
+std::string CommandLine::takeFlags() {
     for (const Flag& flag : flags_) {
-        if (!error.empty()) {
-            break;
-        }
         for (const std::string& value : flag.option->results()) {
             if (value != kBareFlag) {
-                error = flag.name + " takes no value";
+                return flag.name + " takes no value";
             }
         }
         if (flag.option->count() > 0) {
             *flag.set = true;
         }
     }
+    return "";
+}
+
+std::string CommandLine::takeValues() {
     for (const Declared& declared : options_) {
-        if (!error.empty()) {
-            break;
-        }
         if (declared.option->count() == 0) {
             continue;
         }
         const std::vector<std::string>& values = declared.option->results();
-        error = values.empty() || values.back().empty() ? declared.name + " needs a value"
-                                                        : declared.take(values.back());
+        if (values.empty() || values.back().empty()) {
+            return declared.name + " needs a value";
+        }
+        if (std::string refused = declared.take(values.back()); !refused.empty()) {
+            return refused;
+        }
     }
-    return error.empty();
+    return "";
 }
 
 std::string CommandLine::takeLeftOvers() {

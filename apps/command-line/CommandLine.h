@@ -57,7 +57,10 @@ private:
         CLI::Option* option;
         bool* set;
     };
+    // Each answers "" or the error.
     std::string takeLeftOvers();
+    std::string takeFlags();
+    std::string takeValues();
 
     std::unique_ptr<CLI::App> app_;
     std::vector<Declared> options_;

@@ -18,6 +18,9 @@
 //   state PATH                 write the screen's state as JSON (see StateDump.h)
 //   quit                       end the program
 //
+// Keys go where the window's real keys go, the program's key handler: in the game Space is the spin
+// button (`hold-key space 1.2` starts auto-spin) and Escape leaves a machine for the lobby.
+//
 // The whole script is checked before anything runs: an unknown command or a bad argument is refused
 // with its line, so a typo near the end does not waste a long session.
 

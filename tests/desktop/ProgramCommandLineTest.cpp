@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -91,9 +92,18 @@ protected:
         home = folder / "home";
         fs::create_directories(home);
     }
-    // A user's environment on a machine without a display (and no sound device named).
+    // A user's environment on a machine without a display (and no sound device named), with the
+    // sanitizers' settings of the test run.
     std::vector<std::string> withoutDisplay() const {
-        return {"PATH=/usr/bin:/bin", "HOME=" + home.string(), "LANG=C.UTF-8"};
+        std::vector<std::string> env = {"PATH=/usr/bin:/bin", "HOME=" + home.string(), "LANG=C.UTF-8",
+                                        "LSAN_OPTIONS=suppressions=" SLOT_SOURCE_DIR
+                                        "/tests/desktop/system-libraries.lsan.supp:print_suppressions=0"};
+        for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
+            if (const char* value = std::getenv(name)) {
+                env.push_back(std::string(name) + "=" + value);
+            }
+        }
+        return env;
     }
 
     fs::path folder;
