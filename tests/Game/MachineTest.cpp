@@ -60,6 +60,17 @@ MachineTest::~MachineTest() {
 }
 
 void MachineTest::openMachine(const Cells& firstSpin, const std::string& theme) {
+    planSpin(grids::kNoWin); // what the reels show on arrival: never paid
+    planSpin(firstSpin);
+    showMachine(theme);
+}
+
+void MachineTest::reopenMachine(const std::string& theme) {
+    planSpin(grids::kNoWin);
+    showMachine(theme);
+}
+
+void MachineTest::showMachine(const std::string& theme) {
     // The downloadable themes' art is in their packs, as the player's download would unpack it.
     const std::string assets = EngineHarness::assetDir() + "/";
     const std::string packaged = assets + "hd/Level_" + theme;
@@ -70,10 +81,33 @@ void MachineTest::openMachine(const Cells& firstSpin, const std::string& theme) 
     writeStandInAssets(folder, theme, preferGeneratedArt);
     record().setThemeName(theme);
 
-    planSpin(grids::kNoWin); // what the reels show on arrival: never paid
-    planSpin(firstSpin);
     scene_ = harness.runScene(GameScene::createScene());
     ASSERT_NE(GameMainLayer::Instance(), nullptr) << "the machine layout could not be read";
+}
+
+void MachineTest::killAndRelaunch() {
+    namespace fs = std::filesystem;
+    // What a kill leaves: the database and its write-ahead log as they stand, copied while the store is
+    // open, so a change set but not yet committed is lost as it would be.
+    const std::string database = folder + std::string(eng::UserDefault::kFileName);
+    for (const char* suffix : {"", "-wal"}) {
+        if (fs::exists(database + suffix)) {
+            fs::copy_file(database + suffix, database + suffix + ".killed",
+                          fs::copy_options::overwrite_existing);
+        }
+    }
+    harness.runScene(); // the old screens leave; what they write now is thrown away below
+    DataCenter::purgeShared();
+    eng::UserDefault::closeShared();
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        fs::remove(database + suffix);
+        if (fs::exists(database + suffix + ".killed")) {
+            fs::rename(database + suffix + ".killed", database + suffix);
+        }
+    }
+    eng::UserDefault::openShared(database);
+    DataCenter::shared();
+    eng::Director::getInstance()->startAnimation(); // a new process draws again, wherever the old one stopped
 }
 
 void MachineTest::planSpin(const Cells& grid, std::optional<std::uint32_t> resultDraw) {

@@ -63,6 +63,14 @@ protected:
     // A spin whose grid is left to chance, before later planned ones.
     void planRandomSpin() { random.planGrid({kGridBatch, {}, {}}); }
 
+    // Opens the machine again after a relaunch, its reels on a grid that pays nothing; what it draws next
+    // is what the test has planned.
+    void reopenMachine(const std::string& theme = "GoldenDragon_v2");
+    // The process dies here (a kill, a crash, the window closed) and the game starts again: the store is
+    // left exactly as this moment's commits made it, whatever the screens would still write on their way
+    // out, and the record is loaded afresh from it. The screen is then the empty one a launch starts on.
+    void killAndRelaunch();
+
     // Runs frames for `seconds` of game time.
     void advance(double seconds);
     void step(int frames = 1);
@@ -115,6 +123,8 @@ protected:
     NotificationSpy spy;
 
 private:
+    void showMachine(const std::string& theme);
+
     rnd::Source* previousSource_ = nullptr;
     RecordingAdProvider* ads_ = nullptr;
     eng::Scene* scene_ = nullptr;

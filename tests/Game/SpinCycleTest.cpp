@@ -269,7 +269,8 @@ TEST_F(GameMainLayerTest, RewardedVideoIsOfferedOnlyWhenReadyAndPaysTenThousand)
 
     const std::int64_t coins = record().getCoins();
     notify::post(notify::kFinishRewardVideo);
-    EXPECT_EQ(record().getCoins(), coins + GameMainLayer::kRewardVideoCoins);
+    EXPECT_EQ(record().getCoins(), coins + 10000);
+    EXPECT_EQ(eng::UserDefault::shared().getDouble("kCoins"), static_cast<double>(coins + 10000)) << "saved";
 }
 
 TEST_F(GameMainLayerTest, ButtonsOfScreensStillToComeClickAndEndAutoSpin) {

@@ -136,10 +136,30 @@ TEST_F(GameMainLayerTest, LevelUpPaysFiftyThousandAndShowsTheNewMaximumBet) {
     spinAndStop();
     EXPECT_EQ(record().getLevel(), 1);
     EXPECT_EQ(spy.count("show_levelup_tip"), 1);
-    EXPECT_EQ(record().getCoins(), coins - kBet + GameMainLayer::kLevelUpReward);
+    EXPECT_EQ(record().getCoins(), coins - kBet + 50000);
     EXPECT_EQ(static_cast<std::int64_t>(eng::UserDefault::shared().getDouble("kCoins")), record().getCoins());
+    EXPECT_EQ(record().getShownCoins(), record().getCoins()) << "the pop-up has counted the reward in";
+    EXPECT_EQ(record().wallet().recent(1, false).at(0).what, "level up");
     ASSERT_EQ(popupCount<LevelUp>(), 1);
     EXPECT_FALSE(record().popupOpen) << "the level-up pop-up does not cover the spin button";
+}
+
+TEST_F(GameMainLayerTest, ReachingLevelSixOpensTheThirdBetStepForMaxBet) {
+    openMachine();
+    record().setLevel(4); // shown as level 5: the highest bet is the second step, 60,000
+    record().setExp(Exp::getPassExperence(5) - kBet);
+    tapBarButton(GameMainLayer::kMaxBet);
+    EXPECT_EQ(betShown(), "60,000");
+    tapBarButton(GameMainLayer::kBetDown);
+    tapBarButton(GameMainLayer::kBetDown);
+    EXPECT_EQ(betShown(), "60,000") << "down from the lowest step wraps to the highest";
+    tapBarButton(GameMainLayer::kBetDown);
+    EXPECT_EQ(betShown(), "30,000");
+    spinAndStop();
+    advance(3);
+    EXPECT_EQ(record().getLevel(), 5);
+    tapBarButton(GameMainLayer::kMaxBet);
+    EXPECT_EQ(betShown(), "120,000") << "the new level's highest step";
 }
 
 const Cells kThreeBonus{"Bonus", "1", "2", "Bonus", "3", "4", "Bonus", "5",
