@@ -27,12 +27,24 @@ bool YouWon::bindMember(std::string_view name, eng::Node* node) {
     if (RotateBgLayer::bindMember(name, node)) {
         return true;
     }
+    if (name == "look_bonus_game") {
+        return bindNode(node, bonusGameLook_);
+    }
+    if (name == "look_free_spins") {
+        return bindNode(node, freeSpinsLook_);
+    }
     return name == "lbl_won" && bindNode(node, amountLabel_);
 }
 
 void YouWon::onLayoutLoaded(eng::Node* root) {
     RotateBgLayer::onLayoutLoaded(root);
     AmountCountUp::start(amountLabel_, amount_, kCountSeconds);
+    if (bonusGameLook_) {
+        bonusGameLook_->setVisible(kind_ == kBonusGame);
+    }
+    if (freeSpinsLook_) {
+        freeSpinsLook_->setVisible(kind_ == kFreeSpins);
+    }
     after(kShowSeconds, "close", [this] { close(); });
 }
 

@@ -56,7 +56,7 @@ eng::Node* plainCloseFace(eng::Color4B colour) {
 eng::Node* closeFace(bool pressed) {
     if (eng::Sprite* art = eng::Sprite::createWithFrameOrFile(kCloseImage)) {
         if (pressed) {
-            art->setColor({170, 170, 180});
+            art->setColor({kButtonPressed.r, kButtonPressed.g, kButtonPressed.b});
         }
         return art;
     }

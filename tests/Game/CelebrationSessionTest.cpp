@@ -1,7 +1,8 @@
 // The celebrations on the machine: the free-spin banner through a whole series, and a scripted visit
 // at four window sizes (16:9, a wide 19.5:9 phone, full HD and 4:3) with screenshots a person can look
 // at in <build>/artefacts/celebrations/<size>/: a line win with the coins flying, a level-up, a big
-// win, five of a kind, free spins with their banner, their total, and the house ad.
+// win, five of a kind, free spins with their banner, their total, a bonus game's total and the house
+// ad.
 //
 // The session's grids assume the first spin lands on the grid the reels open with.
 
@@ -138,11 +139,18 @@ TEST_P(CelebrationSessionTest, EveryCelebrationAtThisWindowSize) {
     EXPECT_EQ(taps, 5) << "every tap started a spin";
     EXPECT_EQ(record().getLevel(), 1) << "the second spin raised the level";
 
+    // A bonus game's total, as a bonus game hands it to the machine when it ends.
+    record().lastFeatureWin = 250000;
+    machine().showBonusGameOver();
+    advance(2.0);
+    EXPECT_TRUE(screenshot("13-bonus-game-total.png"));
+    advance(1.5);
+
     // The desktop ad SDK's house ad, over the machine.
     eng::Director::getInstance()->getRunningScene()->addChild(
         AdOverlayLayer::create("Advertisement", "Closes in", 5, [](bool) {}), 1 << 20);
     advance(1.0);
-    EXPECT_TRUE(screenshot("13-house-ad.png"));
+    EXPECT_TRUE(screenshot("14-house-ad.png"));
     for (const auto& picture : std::filesystem::directory_iterator(pictures)) {
         EXPECT_GT(std::filesystem::file_size(picture), 10000u) << picture.path();
     }

@@ -60,7 +60,9 @@ protected:
                                                           kParticleNodes));
         writeLayout("MegaWin", popupLayout("MegaWin", std::string(kWinLabel) + kParticleNodes));
         writeLayout("YouWon", popupLayout("YouWon", R"(,
-      {"type": "Label", "member": "lbl_won", "font": "font_bigwin.fnt", "text": "", "position": [685, 384]})"));
+      {"type": "Label", "member": "lbl_won", "font": "font_bigwin.fnt", "text": "", "position": [685, 384]},
+      {"type": "Node", "member": "look_bonus_game"},
+      {"type": "Node", "member": "look_free_spins", "visible": false})"));
         slot::test::setCoins(record(), 1000000);
         record().popupOpen = true; // the machine sets it before it opens a pop-up
     }
@@ -263,6 +265,18 @@ TEST_F(PopupTest, YouWonShowsTheAmountAndEndsTheMiniGame) {
         EXPECT_EQ(coinLabelUpdates, std::vector<std::int64_t>{300000}) << "counted into the bar";
         EXPECT_EQ(record().getCoins(), 1000000) << "paid by the wallet when it was won, not again";
         EXPECT_EQ(miniGameCloses, 1);
+    }
+}
+
+TEST_F(PopupTest, YouWonLooksLikeTheKindOfTotalItShows) {
+    for (int kind : {YouWon::kBonusGame, YouWon::kFreeSpins}) {
+        SCOPED_TRACE(kind);
+        eng::RefPtr<YouWon> won = show(YouWon::create(nullptr, 300000, kind));
+        ASSERT_NE(won->getBonusGameLook(), nullptr);
+        ASSERT_NE(won->getFreeSpinsLook(), nullptr);
+        EXPECT_EQ(won->getBonusGameLook()->isVisible(), kind == YouWon::kBonusGame);
+        EXPECT_EQ(won->getFreeSpinsLook()->isVisible(), kind == YouWon::kFreeSpins);
+        harness.advance(3.0);
     }
 }
 

@@ -244,12 +244,21 @@ Layout megaWin() {
     return finish(std::move(p));
 }
 
+// One layout for two totals: the pop-up shows "look_bonus_game" after a bonus
+// game (the crimson panel, a chest) and "look_free_spins" after free spins
+// (a green panel over the crimson one), each with its own caption.
 Layout youWon() {
     Popup p = popup("YouWon", "YOU WON", kWonLook);
+    LayoutNode bonus = LayoutNode::node().member("look_bonus_game").z(1);
+    bonus.add(LayoutNode::sprite("popup_chest.png").name("chest").position(-290, -110).scale(0.42));
+    bonus.add(words("BONUS GAME PRIZE", -52, 0.42));
+    LayoutNode freeSpins = LayoutNode::node().member("look_free_spins").z(1).visible(false);
+    freeSpins.add(LayoutNode::sprite("panel_popup_free.png").name("panel_free"));
+    freeSpins.add(words("FREE SPINS TOTAL", -52, 0.42));
+    p.content.add(std::move(bonus)).add(std::move(freeSpins));
     // The heap rests on the panel's foot, inside it, so even a 4:3 screen keeps it clear of the bars.
     p.content.add(LayoutNode::sprite("popup_coins.png").name("coins").position(0, -150).scale(0.7).z(4));
     p.content.add(amount("lbl_won", "0", 0, 56, 1.3));
-    p.content.add(words("COINS", -52, 0.5));
     return finish(std::move(p));
 }
 
