@@ -52,6 +52,20 @@ TEST_F(GameMainLayerTest, HoldStartsAutoSpinAndATapEndsIt) {
     EXPECT_EQ(soundCount("spin"), 3);
 }
 
+TEST_F(GameMainLayerTest, ABonusTriggerEndsAutoSpin) {
+    openMachine({"Bonus", "1", "2", "Bonus", "3", "4", "Bonus", "5", "6", "7", "8", "9", "1", "2", "3"});
+    planSpin(grids::kNoWin);
+    holdSpin(1.05);
+    ASSERT_TRUE(machine().isAutoSpin());
+    finishSpin();
+    EXPECT_EQ(spy.count("auto_spin_over"), 1);
+    EXPECT_FALSE(machine().isAutoSpin());
+    EXPECT_EQ(record().autoSpinState, 0);
+    advance(4);
+    EXPECT_EQ(soundCount("spin"), 1) << "no spin follows the bonus trigger by itself";
+    EXPECT_TRUE(record().play.bonusPending) << "the bonus game is owed until it pays";
+}
+
 TEST_F(GameMainLayerTest, TapBetweenAutoSpinsEndsAutoSpinWithOneLastSpin) {
     openMachine();
     for (int i = 0; i < 4; ++i) {
