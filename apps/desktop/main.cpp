@@ -4,6 +4,7 @@
 #include "Classes/MainMenu/GameApp.h"
 #include "Classes/Platform/AdProvider.h"
 #include "Classes/Platform/DesktopAdProvider.h"
+#include "apps/desktop/DataFolderLock.h"
 #include "apps/desktop/DesktopKeys.h"
 #include "apps/desktop/GameState.h"
 #include "apps/desktop/Options.h"
@@ -68,6 +69,13 @@ bool prepareDataFolder(const Options& options) {
 int run(const Options& options) {
     eng::FileUtils::getInstance().setResourceRoot(kResourceRoot);
     if (!prepareDataFolder(options)) {
+        return 1;
+    }
+    std::string problem;
+    const std::optional<DataFolderLock> folderLock =
+        DataFolderLock::claim(eng::FileUtils::getInstance().getWritablePath(), problem);
+    if (!folderLock) {
+        std::fprintf(stderr, "slot: %s\n", problem.c_str());
         return 1;
     }
     if (!options.headless && !hasDisplay()) {
