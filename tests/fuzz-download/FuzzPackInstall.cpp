@@ -5,8 +5,11 @@
 //   - the player's file changes;
 //   - the machine's folder goes over the limits (files, bytes of all of them, bytes of one against the
 //     pack's size);
-//   - a failed install changes the earlier copy, or a successful one lacks a required file.
+//   - a failed install changes the earlier copy, or a successful one lacks a required file or came
+//     from a pack with an entry outside "Level_Circus/".
 #include "Classes/Download/PackInstaller.h"
+
+#include <minizip/unzip.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +18,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -28,6 +32,7 @@ constexpr char kEarlierBytes[] = "an earlier copy of the machine";
 struct Scratch {
     fs::path root;
     fs::path data; // the writable folder
+    fs::path copy; // of the pack, which the install deletes
 };
 
 const Scratch& scratch() {
@@ -36,7 +41,8 @@ const Scratch& scratch() {
         const fs::path root = fs::path(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") /
                               ("slot-fuzz-" + std::to_string(::getpid()));
         fs::create_directories(root / "a/b/data");
-        return Scratch{root, root / "a/b/data"};
+        fs::create_directories(root / "pack");
+        return Scratch{root, root / "a/b/data", root / "pack/copy.zip"};
     }();
     return paths;
 }
@@ -63,7 +69,8 @@ void checkConfinement(const Scratch& s) {
     for (const auto& entry : fs::recursive_directory_iterator(s.root)) {
         const std::string name = fs::relative(entry.path(), s.root).string();
         if (name != "a" && name != "a/b" && name != "a/b/data" && name != "a/b/data/UserDefault.sqlite" &&
-            name != "a/b/data/Level_Circus" && !name.starts_with("a/b/data/Level_Circus/"))
+            name != "pack" && name != "pack/copy.zip" && name != "a/b/data/Level_Circus" &&
+            !name.starts_with("a/b/data/Level_Circus/"))
             fail("written outside the machine's folder: " + name);
         if (entry.is_symlink())
             fail("a symbolic link: " + name);
@@ -91,6 +98,22 @@ void checkBounds(const fs::path& machine, std::size_t packBytes) {
         fail("more bytes than allowed");
 }
 
+// The first entry name of the pack outside the machine's folder, if any.
+std::string entryOutsideTheMachine(const fs::path& zip) {
+    unzFile file = unzOpen64(zip.c_str());
+    std::string outside;
+    for (int at = file != nullptr ? unzGoToFirstFile(file) : UNZ_END_OF_LIST_OF_FILE;
+         at == UNZ_OK && outside.empty(); at = unzGoToNextFile(file)) {
+        char name[1024] = {};
+        unzGetCurrentFileInfo64(file, nullptr, name, sizeof name - 1, nullptr, 0, nullptr, 0);
+        if (!std::string_view(name).starts_with("Level_Circus/"))
+            outside = name[0] != '\0' ? name : "(no name)";
+    }
+    if (file != nullptr)
+        unzClose(file);
+    return outside;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -101,7 +124,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fs::create_directories(machine);
     std::ofstream(machine / "earlier.png", std::ios::binary) << kEarlierBytes;
     std::ofstream(s.data / kPlayerFile, std::ios::binary | std::ios::trunc) << kPlayerBytes;
-    std::ofstream(zip, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), size);
+    for (const fs::path& path : {zip, s.copy})
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(data), size);
 
     PackInstall install{zip.string(), s.data.string() + "/", "Circus", fuzzLimits(), {}};
     if (size > 0 && (data[size - 1] & 1) != 0)
@@ -114,6 +139,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fail("the pack was left behind");
     if (installed) {
         checkBounds(machine, size);
+        if (const std::string outside = entryOutsideTheMachine(s.copy); !outside.empty())
+            fail("installed from a pack with an entry outside the machine's folder: " + outside);
         for (const std::string& file : install.requiredFiles)
             if (!fs::is_regular_file(machine / file))
                 fail("installed without " + file);
