@@ -5,6 +5,7 @@
 #include "Classes/Platform/AdProvider.h"
 #include "Classes/Platform/DesktopAdProvider.h"
 #include "apps/command-line/CommandLine.h"
+#include "apps/desktop/DataFolderLock.h"
 #include "apps/desktop/DesktopKeys.h"
 #include "apps/desktop/DisplayCheck.h"
 #include "apps/desktop/GameState.h"
@@ -65,6 +66,13 @@ int run(const Options& options) {
     }
     eng::FileUtils::getInstance().setResourceRoot(kResourceRoot);
     if (!prepareDataFolder(options)) {
+        return 1;
+    }
+    std::string problem;
+    const std::optional<DataFolderLock> folderLock =
+        DataFolderLock::claim(eng::FileUtils::getInstance().getWritablePath(), problem);
+    if (!folderLock) {
+        std::fprintf(stderr, "slot: %s\n", problem.c_str());
         return 1;
     }
 

@@ -6,18 +6,21 @@
 #include <sqlite3.h>
 
 #include <charconv>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <thread>
 
 namespace eng {
 
 namespace {
 
 constexpr const char* kTag = "UserDefault";
+constexpr std::chrono::milliseconds kBusyRetryInterval{50};
 
 // Binds text without copying; an empty view may have no data pointer, which SQLite would take as NULL.
 void bindText(sqlite3_stmt* stmt, int index, std::string_view text) {
@@ -130,9 +133,9 @@ UserDefault& UserDefault::shared() {
     return *sharedStore();
 }
 
-UserDefault& UserDefault::openShared(const std::string& databasePath) {
+UserDefault& UserDefault::openShared(const std::string& databasePath, int busyTimeoutMs) {
     sharedStore().reset();
-    sharedStore() = std::make_unique<UserDefault>(databasePath);
+    sharedStore() = std::make_unique<UserDefault>(databasePath, busyTimeoutMs);
     return *sharedStore();
 }
 
@@ -152,7 +155,7 @@ UserDefault::UserDefault(std::string databasePath, int busyTimeoutMs)
             fs::create_directories(folder, ec);
     }
     std::string fault;
-    const Opened opened = open(path_, fault);
+    const Opened opened = openWaitingWhileBusy(fault);
     if (opened == Opened::Yes)
         return;
     if (opened == Opened::Busy) {
@@ -189,6 +192,19 @@ bool UserDefault::exec(const char* sql, std::string& fault) {
     fault = message ? message : sqlite3_errmsg(db_);
     sqlite3_free(message);
     return false;
+}
+
+UserDefault::Opened UserDefault::openWaitingWhileBusy(std::string& fault) {
+    // SQLite's busy handler does not wait out every kind of lock (a connection in exclusive locking
+    // mode on a WAL file answers "busy" at once), so the whole open is tried again until the timeout.
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(busyTimeoutMs_);
+    Opened opened = open(path_, fault);
+    while (opened == Opened::Busy && Clock::now() < deadline) {
+        std::this_thread::sleep_for(kBusyRetryInterval);
+        opened = open(path_, fault);
+    }
+    return opened;
 }
 
 UserDefault::Opened UserDefault::open(const std::string& path, std::string& fault) {

@@ -46,7 +46,8 @@ public:
     // The process-wide store; the first call opens kFileName in the writable path.
     static UserDefault& shared();
     // Replaces the process-wide store with one kept in `databasePath` (closing the previous one).
-    static UserDefault& openShared(const std::string& databasePath);
+    static UserDefault& openShared(const std::string& databasePath,
+                                   int busyTimeoutMs = kDefaultBusyTimeoutMs);
     // Closes the process-wide store, committing what is pending; the next shared() opens it again.
     static void closeShared();
 
@@ -84,6 +85,7 @@ private:
     enum class Opened { Yes, Busy, Damaged, Unusable };
 
     Opened open(const std::string& path, std::string& fault);
+    Opened openWaitingWhileBusy(std::string& fault);
     // Closes the connection after a failed open and says why it failed.
     Opened failure();
     void close();

@@ -210,7 +210,10 @@ TEST_F(DownloadResourceClassTest, HostilePacksFailAndLeaveThePlayerAndTheMachine
         const char* name;
         std::vector<PackEntry> entries;
         PackLimits limits;
+        TransferLimits transfer = {};
+        const char* mode = ""; // path prefix of the pack server's fault modes
     };
+    const std::vector<PackEntry> biggerCircus = circusWith({{"Level_Circus/picture.png", noise(20000, 5)}});
     const Case cases[] = {
         {"entries that leave the folder",
          circusWith({{"../outside.txt", "escaped"},
@@ -234,6 +237,10 @@ TEST_F(DownloadResourceClassTest, HostilePacksFailAndLeaveThePlayerAndTheMachine
          {}},
         {"more entries than allowed", circusWith({{"Level_Circus/a", "a"}, {"Level_Circus/b", "b"}}), tight},
         {"more bytes than allowed", circusWith({{"Level_Circus/picture.png", noise(300 * 1024, 3)}}), tight},
+        {"larger than the download limit", biggerCircus, {}, {1000, 1024, 30, 600}},
+        // The hostile server sends 2000 bytes a second: ten seconds for this pack.
+        {"a trickle under the speed floor", biggerCircus, {}, {64 << 20, 100000, 1, 600}, "slow/"},
+        {"past the deadline", biggerCircus, {}, {64 << 20, 0, 0, 1}, "slow/"},
     };
     ASSERT_TRUE(servePack("Circus", 1000));
     PackServer good(serverOptions());
@@ -242,6 +249,7 @@ TEST_F(DownloadResourceClassTest, HostilePacksFailAndLeaveThePlayerAndTheMachine
     fs::create_directories(hostileRoot);
     PackServer::Options hostileOptions = serverOptions();
     hostileOptions.root = hostileRoot;
+    hostileOptions.slowBytesPerSecond = 2000;
     PackServer hostile(hostileOptions);
     ASSERT_TRUE(hostile.running());
 
@@ -259,7 +267,8 @@ TEST_F(DownloadResourceClassTest, HostilePacksFailAndLeaveThePlayerAndTheMachine
         ASSERT_TRUE(writePack(hostileRoot + "/Level_Circus.zip", c.entries));
         DownloadSettings settings = base;
         settings.pack = c.limits;
-        settings.contentUrl = hostile.url("");
+        settings.transfer = c.transfer;
+        settings.contentUrl = hostile.url(c.mode);
         setDownloadSettings(settings);
         const std::size_t boxesBefore = harness.messageBox().shown().size();
 
@@ -276,7 +285,7 @@ TEST_F(DownloadResourceClassTest, HostilePacksFailAndLeaveThePlayerAndTheMachine
         for (const auto& entry : fs::directory_iterator(writable)) {
             const std::string name = entry.path().filename().string();
             EXPECT_TRUE(name == "Level_Circus" || name.starts_with("UserDefault.sqlite")) << name;
-        }
+        } // no partial pack and no staging folder either
         for (const auto& entry : fs::directory_iterator(scratch / "home"))
             EXPECT_EQ(entry.path().filename(), "data") << "nothing beside the data folder";
         EXPECT_EQ(relaunch().getLevelDownload(kCircus), DataCenter::kNotDownloaded);

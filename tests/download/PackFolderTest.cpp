@@ -54,8 +54,7 @@ TEST(PackFolderTest, SameBytesEveryTimeFoldersBeforeTheirFiles) {
     EXPECT_EQ(readFile(zip), bytes) << "timestamps do not reach the pack";
     EXPECT_FALSE(fs::exists(zip + ".tmp"));
 
-    // The game's unzipper makes no parent folders, so this only works with
-    // each folder listed first.
+    // The game's unzipper reads it back whole.
     const std::string out = scratch / "out/";
     ASSERT_TRUE(createFolder(out.c_str()));
     ZipArchive archive;

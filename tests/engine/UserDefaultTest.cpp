@@ -285,6 +285,19 @@ TEST_F(UserDefaultTest, LockReleasedWithinTheBusyTimeoutIsWaitedFor) {
     EXPECT_EQ(store.getInteger("kLevel"), 13);
 }
 
+TEST_F(UserDefaultTest, FileThatCannotBeOpenedButIsNotDamagedIsLeftWhereItIs) {
+    fs::create_directory(path_); // something else sits under the store's name
+    writeFile(fs::path(path_) / "inside", "someone's file");
+    log_.silence("keeping values in memory");
+    UserDefault store(path_);
+    EXPECT_FALSE(store.isPersistent());
+    EXPECT_FALSE(store.isInUse());
+    store.setInteger("kLevel", 3);
+    EXPECT_EQ(store.getInteger("kLevel"), 3);
+    EXPECT_TRUE(setAsideFiles().empty());
+    EXPECT_EQ(readFile(fs::path(path_) / "inside"), "someone's file");
+}
+
 TEST_F(UserDefaultTest, WithoutAUsableFolderValuesLastForTheRun) {
     writeFile(folder_ / "blocker", "a file where a folder should be");
     log_.silence("keeping values in memory");

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes a small seed corpus of zip files for fuzz_zip_archive into a folder."""
+"""Writes a small seed corpus of zip files for fuzz_pack_install into a folder."""
 
 import io
 import os
@@ -34,6 +34,11 @@ def main(folder):
         "hostile.zip": pack([("../up", b"x"), ("/abs", b"y"), ("a\\..\\..\\b", b"z"), ("ok/", b"")]),
         "no-folder.zip": pack([("Level_Circus/a.png", b"picture")]),
         "empty.zip": pack([]),
+        "player-file.zip": pack(circus + [("UserDefault.sqlite", b"x"), ("UserDefault.sqlite-wal", b"y")]),
+        "other-machine.zip": pack(circus + [("Level_Meow/a.png", b"m"), ("readme.txt", b"r")]),
+        "duplicate.zip": pack(circus + [("Level_Circus/a.png", b"second"), ("Level_Circus/./a.png", b"third")]),
+        "bomb.zip": pack([("Level_Circus/a.png", b"\0" * (3 << 20))]),
+        "many.zip": pack([("Level_Circus/%d" % i, b"n") for i in range(40)]),
     }
     for name, data in seeds.items():
         with open(os.path.join(folder, name), "wb") as out:

@@ -1,7 +1,7 @@
 // Zips one machine's folder into its pack: the folder itself is the first
 // entry ("Level_Circus/"), then everything inside it, depth first, names in
-// byte order, each folder listed as its own entry before what it holds (the
-// game's unzipper makes no parent folders on its own).
+// byte order, each folder listed as its own entry before what it holds (so
+// that unzippers which make no parent folders on their own read it too).
 #pragma once
 
 #include <filesystem>
