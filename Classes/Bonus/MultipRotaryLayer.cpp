@@ -22,6 +22,8 @@
 #include "engine/layout/TimelinePlayer.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ParticleSystem.h"
+#include "engine/touch/EventDispatcher.h"
+#include "engine/touch/EventListener.h"
 #include "engine/ui/Menu.h"
 
 #include <cstdint>
@@ -144,6 +146,10 @@ void MultipRotaryLayer::onEnter() {
     AudioManager::getInstance()->PlayBackgroundMusic("turntablelayer_music_bg");
     eng::NotificationCenter::getInstance().addObserver(this, &MultipRotaryLayer::showResult,
                                                        notify::kShowResult);
+    keys_ = eng::EventListenerKeyboard::create();
+    keys_->onKeyPressed = [this](eng::Key key) { return onKeyPressed(key); };
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys_.get(),
+                                                                                               this);
     if (eng::TimelinePlayer* player = eng::TimelinePlayer::of(this)) {
         player->play("default");
     }
@@ -167,6 +173,8 @@ void MultipRotaryLayer::onEnter() {
 void MultipRotaryLayer::onExit() {
     AudioManager::getInstance()->StopBackgroundMusic();
     eng::NotificationCenter::getInstance().removeObserver(this, notify::kShowResult);
+    eng::Director::getInstance()->getEventDispatcher()->removeEventListener(keys_.get());
+    keys_ = nullptr;
     Layer::onExit();
 }
 
@@ -259,6 +267,16 @@ void MultipRotaryLayer::buttonClicked(eng::Ref* sender) {
     default:
         break;
     }
+}
+
+bool MultipRotaryLayer::onKeyPressed(eng::Key key) {
+    eng::Menu* menu = key == eng::Key::Space ? spinMenu_ : menu_;
+    auto* button =
+        menu ? menu->getChildByTag<eng::MenuItem>(key == eng::Key::Space ? kSpin : kBack) : nullptr;
+    if (button && button->isEnabled() && menu->isEnabled()) { // where a tap would be taken
+        buttonClicked(button);
+    }
+    return true;
 }
 
 void MultipRotaryLayer::spin(eng::Ref* button) {

@@ -7,16 +7,20 @@
 // A spin draws the stop segment and posts it in "touch_spin_btn"; the wheel posts "show_result" when it
 // stands still. Buttons ("button"): 1 spin, 2 information (RouletteTip), 3 back. The side panel shows
 // what a spin costs, the last prize and the spins the gems pay for; in lobby mode a banner over the
-// wheel says what each spin won (or that it won nothing).
+// wheel says what each spin won (or that it won nothing). On a keyboard Space presses spin and Escape
+// back, as taps would (refused when a tap would be); the screen takes both keys.
 //
 // Read from the layout "MultipRotaryLayer" ("MultipRotaryLayer_ipad" on a 4:3 screen). The layer owns
 // its tree, the wheel included (tag 1 of "roulette_Node").
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Layer.h"
+#include "engine/core/RefPtr.h"
 #include "engine/layout/LayoutBindable.h"
+#include "engine/touch/Key.h"
 
 namespace eng {
+class EventListenerKeyboard;
 class Label;
 class Menu;
 class Scene;
@@ -55,6 +59,8 @@ public:
     void onExit() override;
 
     void buttonClicked(eng::Ref* sender);
+    // A key while the screen is on; always taken.
+    bool onKeyPressed(eng::Key key);
     // "show_result": the wheel stopped on the stop segment.
     void showResult(eng::Ref* payload);
     // The prize is paid (lobby) or shown (machine).
@@ -102,4 +108,5 @@ private:
     eng::Label* spinsLeftLabel_ = nullptr;
     eng::Node* prizeBanner_ = nullptr;
     eng::Label* prizeBannerLabel_ = nullptr;
+    eng::RefPtr<eng::EventListenerKeyboard> keys_;
 };

@@ -42,19 +42,33 @@ void RouletteTip::onEnter() {
     listener_->onTouchBegan = [](eng::Touch*) { return true; };
     eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
         listener_.get(), this);
+    keys_ = eng::EventListenerKeyboard::create();
+    keys_->onKeyPressed = [this](eng::Key key) {
+        if (key == eng::Key::Escape) {
+            close();
+        }
+        return true;
+    };
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys_.get(),
+                                                                                               this);
 }
 
 void RouletteTip::onExit() {
     eng::Director::getInstance()->getEventDispatcher()->removeEventListener(listener_.get());
+    eng::Director::getInstance()->getEventDispatcher()->removeEventListener(keys_.get());
     listener_ = nullptr;
+    keys_ = nullptr;
     Layer::onExit();
 }
 
 void RouletteTip::buttonClicked(eng::Ref* sender) {
     auto* button = dynamic_cast<eng::Node*>(sender);
-    if (!button || button->getTag() != kCloseTag) {
-        return;
+    if (button && button->getTag() == kCloseTag) {
+        close();
     }
+}
+
+void RouletteTip::close() {
     AudioManager::getInstance()->PlaySoundEffect("sound_slots_click");
     DataCenter::shared()->popupOpen = popupWasOpen_;
     removeFromParent();

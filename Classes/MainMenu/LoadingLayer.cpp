@@ -15,6 +15,7 @@
 #include "engine/layout/LayoutReader.h"
 #include "engine/nodes/Label.h"
 #include "engine/platform/Services.h"
+#include "engine/nodes/ProgressTimer.h"
 
 #include <algorithm>
 
@@ -26,6 +27,10 @@ constexpr eng::Size kArtworkSize{1370, 768};
 constexpr float kTipScale = 0.4f;
 constexpr char kMachineFailureTitle[] = "Warning";
 constexpr char kMachineFailureText[] = "This machine could not be opened. Please download it again.";
+// The progress bar, in the artwork's points: under the tip's plate, above the row of symbols.
+const char kBarTrack[] = "loading_bar_track.png";
+const char kBarFill[] = "loading_bar_fill.png";
+constexpr eng::Vec2 kBarPlace{685, 177};
 
 // What the lobby's build reads, daily-bonus pop-up included; the themes' tiles are added by name.
 constexpr const char* kLobbyImages[] = {
@@ -174,6 +179,7 @@ bool LoadingLayer::init(int target) {
         artwork->setScale(std::max(visible.width / kArtworkSize.width, visible.height / kArtworkSize.height));
         artwork->setPosition(visible.width / 2, visible.height / 2);
         addChild(artwork);
+        addProgressBar(artwork);
     }
     tipIndex_ = tipIndexFor(rnd::arc4random());
     tipLabel_ = eng::Label::createWithBMFont(kTipFont, kTips[tipIndex_], eng::TextAlignment::Left);
@@ -185,9 +191,34 @@ bool LoadingLayer::init(int target) {
     return true;
 }
 
+void LoadingLayer::addProgressBar(eng::Node* artwork) {
+    eng::Sprite* track = eng::Sprite::create(kBarTrack);
+    eng::Sprite* fill = eng::Sprite::create(kBarFill);
+    if (!track || !fill) {
+        return;
+    }
+    track->setPosition(kBarPlace);
+    artwork->addChild(track);
+    progressBar_ = eng::ProgressTimer::create(fill);
+    progressBar_->setType(eng::ProgressTimer::Type::Bar);
+    progressBar_->setMidpoint({0, 0.5f});
+    progressBar_->setBarChangeRate({1, 0});
+    progressBar_->setAnchorPoint({0.5f, 0.5f});
+    progressBar_->setPosition(kBarPlace);
+    artwork->addChild(progressBar_);
+    showProgress(0);
+}
+
 void LoadingLayer::onEnter() {
     Layer::onEnter();
+    schedule(&LoadingLayer::showProgress);
     scheduleOnce(&LoadingLayer::showScene, kShowSeconds);
+}
+
+void LoadingLayer::showProgress(float /*dt*/) {
+    if (progressBar_) {
+        progressBar_->setPercentage(100 * (targetImages_ ? targetImages_->getProgress() : 1.0f));
+    }
 }
 
 void LoadingLayer::showScene(float /*dt*/) {
@@ -199,6 +230,7 @@ void LoadingLayer::finishTargetImages() {
     if (targetImages_) {
         targetImages_->finish();
     }
+    showProgress(0);
 }
 
 eng::Scene* LoadingLayer::createTargetScene() const {

@@ -9,7 +9,8 @@
 // of images the lobby, machine and wheel screens are built with, kept here; so the frame that builds the
 // target finds its textures cached instead of decoding them while the coins stand still. An image
 // missing from a list is decoded when the target is built, as without; the loading tests fail when a
-// list lacks one the target's build reads.
+// list lacks one the target's build reads. A gold bar under the tip follows that work, file by file,
+// and is full once the target's images are ready.
 
 #include "engine/core/Layer.h"
 
@@ -20,6 +21,7 @@
 
 namespace eng {
 class Label;
+class ProgressTimer;
 class Scene;
 class TexturePrefetch;
 } // namespace eng
@@ -66,15 +68,21 @@ public:
     int getTipIndex() const { return tipIndex_; }
     // Null when the tip font cannot be read.
     eng::Label* getTipLabel() const { return tipLabel_; }
+    // The bar that follows the target's images; null when its pictures cannot be read.
+    eng::ProgressTimer* getProgressBar() const { return progressBar_; }
 
 private:
     // The target's screen; the lobby when the target's screen cannot be made. A machine that cannot
     // build its screen says so in a message box, and a downloaded one is offered for download again.
     eng::Scene* createTargetScene() const;
     static void reportMachineThatCannotOpen();
+    void addProgressBar(eng::Node* artwork);
+    // Each frame: the bar shows how much of the target's images is decoded.
+    void showProgress(float dt);
 
     int target_ = kLobby;
     int tipIndex_ = 0;
-    eng::Label* tipLabel_ = nullptr; // child
+    eng::Label* tipLabel_ = nullptr;            // child
+    eng::ProgressTimer* progressBar_ = nullptr; // in the artwork's tree
     std::unique_ptr<eng::TexturePrefetch> targetImages_;
 };

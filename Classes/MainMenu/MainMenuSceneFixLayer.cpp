@@ -17,6 +17,7 @@
 #include "engine/layout/TimelinePlayer.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ParticleSystem.h"
+#include "engine/nodes/Slider.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/touch/EventDispatcher.h"
 #include "engine/touch/EventListener.h"
@@ -24,6 +25,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -95,6 +97,8 @@ bool MainMenuSceneFixLayer::bindMember(std::string_view name, eng::Node* node) {
         return bindNode(node, downRight_);
     if (name == "node_level")
         return bindNode(node, levelHolder_);
+    if (name == "lab_exp")
+        return bindNode(node, experienceLabel_);
     if (name == "lab_fontNoCollect")
         return holdNode(node, notReadyCaption_);
     if (name == "lab_fontCanCollect")
@@ -142,7 +146,9 @@ void MainMenuSceneFixLayer::onEnter() {
         updateFB();
         addExperienceBar();
         addPiggyButton();
+        showHourlyAmount();
     }
+    showExperience();
     addTouchListener();
     startHourlyBonus();
     openDailyBonusOrSale();
@@ -205,6 +211,28 @@ void MainMenuSceneFixLayer::addExperienceBar() {
         experienceBar_->setAnchorPoint({0, 0});
         experienceBar_->setScaleX(0.75f);
         levelHolder_->addChild(experienceBar_);
+    }
+}
+
+void MainMenuSceneFixLayer::showExperience() {
+    const eng::Slider* slider = experienceBar_ ? experienceBar_->getSlider() : nullptr;
+    if (!experienceLabel_ || !slider) {
+        return;
+    }
+    const float range = slider->getMaximumValue() - slider->getMinimumValue();
+    const int percent =
+        range > 0 ? static_cast<int>(100 * (slider->getValue() - slider->getMinimumValue()) / range) : 0;
+    experienceLabel_->setString(std::to_string(std::clamp(percent, 0, 100)) + "% TO LEVEL " +
+                                std::to_string(record().getLevel() + 2));
+}
+
+void MainMenuSceneFixLayer::showHourlyAmount() {
+    const std::string coins = cfg::formatTo3digitsValue(kHourlyBonusCoins) + " COINS";
+    if (readyCaption_) {
+        readyCaption_->setString(coins);
+    }
+    if (notReadyCaption_) {
+        notReadyCaption_->setString(coins + " IN");
     }
 }
 

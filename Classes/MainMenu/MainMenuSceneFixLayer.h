@@ -86,6 +86,7 @@ public:
     eng::Label* getCoinLabel() const { return coinLabel_; }
     eng::Label* getGemLabel() const { return gemLabel_; }
     eng::Label* getLevelLabel() const { return levelLabel_; }
+    eng::Label* getExperienceLabel() const { return experienceLabel_; }
     eng::Label* getCountdownLabel() const { return countdownLabel_.get(); }
     eng::Label* getNotReadyCaption() const { return notReadyCaption_.get(); }
     eng::Label* getReadyCaption() const { return readyCaption_.get(); }
@@ -102,6 +103,10 @@ private:
     void showCounters();
     void fitToScreen();
     void addExperienceBar();
+    // The bar's caption: how far the player is towards the next level.
+    void showExperience();
+    // The hourly bonus's captions name the coins it pays.
+    void showHourlyAmount();
     void addPiggyButton();
     void addTouchListener();
     bool onTouchBegan(eng::Touch* touch);
@@ -114,14 +119,15 @@ private:
     void addPopup(eng::Node* popup, int z, int tag = -1);
 
     // Members bound from the layout (children of the tree).
-    eng::Label* coinLabel_ = nullptr;  // "coin_num_font"
-    eng::Label* gemLabel_ = nullptr;   // "diamond_num_font"
-    eng::Label* levelLabel_ = nullptr; // "lab_level"
-    eng::Node* upLeft_ = nullptr;      // "node_up_left"
-    eng::Node* bottom_ = nullptr;      // "bottom_node"
-    eng::Node* downLeft_ = nullptr;    // "node_down_left"
-    eng::Node* downRight_ = nullptr;   // "node_down_right"
-    eng::Node* levelHolder_ = nullptr; // "node_level"
+    eng::Label* coinLabel_ = nullptr;       // "coin_num_font"
+    eng::Label* gemLabel_ = nullptr;        // "diamond_num_font"
+    eng::Label* levelLabel_ = nullptr;      // "lab_level"
+    eng::Node* upLeft_ = nullptr;           // "node_up_left"
+    eng::Node* bottom_ = nullptr;           // "bottom_node"
+    eng::Node* downLeft_ = nullptr;         // "node_down_left"
+    eng::Node* downRight_ = nullptr;        // "node_down_right"
+    eng::Node* levelHolder_ = nullptr;      // "node_level"
+    eng::Label* experienceLabel_ = nullptr; // "lab_exp", over the experience bar
     // Held members.
     eng::RefPtr<eng::Label> notReadyCaption_;        // "lab_fontNoCollect"
     eng::RefPtr<eng::Label> readyCaption_;           // "lab_fontCanCollect"

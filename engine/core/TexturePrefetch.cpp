@@ -15,6 +15,7 @@ TexturePrefetch::TexturePrefetch(const std::vector<std::string>& names) {
             items_.push_back({std::move(path), std::nullopt});
         }
     }
+    total_ = items_.size();
     if (items_.empty()) {
         return;
     }
@@ -23,6 +24,7 @@ TexturePrefetch::TexturePrefetch(const std::vector<std::string>& names) {
     worker_ = SDL_CreateThread(&TexturePrefetch::decodeAll, "texture prefetch", this);
     if (!worker_) {
         items_.clear(); // no thread to spare: the screen decodes its images when it is built, as without
+        decoded_ = total_;
     }
 }
 
@@ -39,6 +41,7 @@ int TexturePrefetch::decodeAll(void* prefetch) {
             break;
         }
         item.image = TextureCache::decode(item.path, error);
+        ++self.decoded_;
     }
     return 0;
 }
@@ -59,6 +62,11 @@ void TexturePrefetch::finish() {
         }
     }
     items_.clear();
+    decoded_ = total_;
+}
+
+float TexturePrefetch::getProgress() const {
+    return total_ == 0 ? 1.0f : static_cast<float>(decoded_) / static_cast<float>(total_);
 }
 
 } // namespace eng

@@ -10,6 +10,7 @@
 #include "engine/core/TextureCache.h"
 
 #include <atomic>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ public:
 
     // Waits until every file is decoded, then adds their textures to the cache. Main thread.
     void finish();
+    // How much of the work is done, 0 to 1: the files decoded (or skipped as undecodable) of those it
+    // started with; 1 when there was nothing to decode and after finish.
+    float getProgress() const;
 
 private:
     struct Item {
@@ -41,6 +45,8 @@ private:
     void join();
 
     std::vector<Item> items_; // fixed once the worker starts
+    std::size_t total_ = 0;   // items at the start
+    std::atomic<std::size_t> decoded_{0};
     std::atomic<bool> stop_{false};
     SDL_Thread* worker_ = nullptr;
 };

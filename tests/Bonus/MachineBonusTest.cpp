@@ -17,7 +17,7 @@ const Cells kThreeBonus{"Bonus", "2", "3", "4", "Bonus", "6", "7", "8",
 
 } // namespace
 
-MachineBonusTest::MachineBonusTest() {
+MachineBonusTest::MachineBonusTest(eng::Size window) : MachineTest(window) {
     slot::test::setCoins(record(), kStartCoins);
     openMachine(kThreeBonus);
 }

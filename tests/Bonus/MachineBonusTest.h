@@ -41,7 +41,7 @@ protected:
     static constexpr int kCardDraw = 6;
     static constexpr int kWheelDraw = 9;
 
-    MachineBonusTest();
+    explicit MachineBonusTest(eng::Size window = {1136, 640});
     ~MachineBonusTest() override;
 
     // Adds a bonus game to LevelBgLayer as the machine does (depth 1000, tag 1001): anchored at its

@@ -8,6 +8,7 @@
 #include "engine/core/Director.h"
 #include "engine/nodes/Label.h"
 #include "engine/script/SceneQuery.h"
+#include "engine/touch/EventDispatcher.h"
 #include "engine/ui/MenuItem.h"
 #include "tests/Bonus/BonusTest.h"
 #include "tests/Bonus/MachineBonusTest.h"
@@ -132,6 +133,35 @@ TEST_F(MultipRotaryLayerTest, ThePanelShowsTheCostTheLastPrizeAndTheSpinsLeftAnd
             EXPECT_FALSE(eng::isShown(*screen->getPrizeBanner()));
         }
     }
+}
+
+TEST_F(MultipRotaryLayerTest, SpaceSpinsAndEscapeGoesBackAsTapsWouldWhileTheTipTakesEscapeFirst) {
+    open();
+    eng::EventDispatcher& keys = *eng::Director::getInstance()->getEventDispatcher();
+    press(MultipRotaryLayer::kInfo);
+    ASSERT_NE(slot::test::findOf<RouletteTip>(screen.get()), nullptr);
+    EXPECT_TRUE(keys.dispatchKey(eng::Key::Space)); // the tip covers the wheel
+    EXPECT_EQ(record().getGems(), 10);
+    EXPECT_TRUE(keys.dispatchKey(eng::Key::Escape)); // closes the tip, not the screen
+    harness.step();
+    EXPECT_EQ(slot::test::findOf<RouletteTip>(screen.get()), nullptr);
+    EXPECT_FALSE(eng::Director::getInstance()->isInTransition());
+
+    random.push(0);
+    EXPECT_TRUE(keys.dispatchKey(eng::Key::Space));
+    EXPECT_EQ(record().getGems(), 6);
+    EXPECT_EQ(screen->getStopSegment(), 0);
+    EXPECT_TRUE(keys.dispatchKey(eng::Key::Space)); // refused while it turns, as a tap is
+    EXPECT_TRUE(keys.dispatchKey(eng::Key::Escape));
+    EXPECT_EQ(record().getGems(), 6);
+    EXPECT_FALSE(eng::Director::getInstance()->isInTransition());
+    harness.advance(kWheelSpinSeconds + MultipRotaryLayer::kFlightSeconds);
+    EXPECT_EQ(record().getCoins(), 2000000 + 100000000);
+
+    random.push(0); // the loading screen's tip
+    EXPECT_TRUE(keys.dispatchKey(eng::Key::Escape));
+    harness.step();
+    EXPECT_TRUE(eng::Director::getInstance()->isInTransition()) << "back to the lobby";
 }
 
 TEST_F(MultipRotaryLayerTest, TheLosingSegmentReturnsToTheLobby) {

@@ -2,14 +2,25 @@
 
 #include "engine/core/Director.h"
 
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 
 namespace slot::test {
 
-SessionScript::SessionScript(std::function<void()> stepFrame)
-    : stepFrame_(std::move(stepFrame)), folder_(std::string(SLOT_BUILD_DIR) + "/artefacts/bonus/") {
+SessionScript::SessionScript(std::function<void()> stepFrame, const std::string& subfolder)
+    : stepFrame_(std::move(stepFrame)), folder_(std::string(SLOT_BUILD_DIR) + "/artefacts/bonus/" +
+                                                (subfolder.empty() ? "" : subfolder + "/")) {
     std::filesystem::create_directories(folder_);
+    const eng::Size pixels = eng::Director::getInstance()->getFrameSize();
+    canvas_ = eng::SoftwareCanvas::create(static_cast<int>(std::lround(pixels.width)),
+                                          static_cast<int>(std::lround(pixels.height)));
+}
+
+eng::Color4B SessionScript::pixel(int x, int y) const {
+    const float scale = eng::Director::getInstance()->getFrameScale();
+    const int px = static_cast<int>(std::lround(x * scale)), py = static_cast<int>(std::lround(y * scale));
+    return canvas_->pixelAt(px, canvas_->getHeight() - 1 - py);
 }
 
 eng::ScriptRunner::Outcome SessionScript::play(const std::string& text) {
@@ -27,7 +38,8 @@ eng::ScriptRunner::Outcome SessionScript::play(const std::string& text) {
     }
     eng::ScriptHooks hooks;
     hooks.screenshot = [this](const std::string& path) {
-        canvas_->draw(eng::Director::getInstance()->getDrawList(), 1);
+        canvas_->draw(eng::Director::getInstance()->getDrawList(),
+                      eng::Director::getInstance()->getFrameScale());
         return canvas_->savePng(path);
     };
     eng::ScriptRunner runner(

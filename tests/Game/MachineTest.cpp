@@ -31,7 +31,7 @@ std::uint32_t wildReelDraw(int reel) {
     return kDraws[reel - 1];
 }
 
-MachineTest::MachineTest() {
+MachineTest::MachineTest(eng::Size window) : harness(window) {
     folder = harness.makeTempDir();
     eng::UserDefault::openShared(folder + std::string(eng::UserDefault::kFileName));
     DataCenter::purgeShared();

@@ -51,7 +51,7 @@ inline std::uint32_t bonusGameDraw(int game) {
 
 class MachineTest : public ::testing::Test {
 protected:
-    MachineTest();
+    explicit MachineTest(eng::Size window = {1136, 640});
     ~MachineTest() override;
 
     // Opens the machine screen of `theme` (through GameScene, as the loading screen does) with the first

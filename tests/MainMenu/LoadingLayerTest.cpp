@@ -8,6 +8,8 @@
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/BitmapFont.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/ProgressTimer.h"
+#include "engine/script/SceneQuery.h"
 #include "tests/MainMenu/LobbyTest.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +67,32 @@ TEST_F(LoadingLayerTest, ShowsTheDrawnTipUnderTheArtworkThatCoversTheScreen) {
     EXPECT_GE(shown.maxX(), 1136);
     EXPECT_NEAR(shown.minY(), 0, 0.01);
     EXPECT_NEAR(shown.maxY(), 640, 0.01);
+}
+
+// The bar under the tip follows the decoding of the target's images: it never goes back, and it is full
+// by the time the target is built.
+TEST_F(LoadingLayerTest, TheProgressBarFollowsTheTargetsImages) {
+    eng::TextureCache::getInstance().removeAllTextures();
+    LoadingLayer::GotoScene(LoadingLayer::kLobby);
+    harness.step();
+    auto* loading = dynamic_cast<LoadingLayer*>(shownScene()->getChildren().front());
+    ASSERT_NE(loading, nullptr);
+    eng::ProgressTimer* bar = loading->getProgressBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getType(), eng::ProgressTimer::Type::Bar);
+    const eng::Rect shown = eng::worldRectOf(*bar);
+    EXPECT_LT(shown.maxY(), eng::worldRectOf(*loading->getTipLabel()).minY()) << "under the tip";
+    EXPECT_GT(shown.minY(), 0);
+    EXPECT_NEAR(shown.midX(), 568, 1);
+
+    float last = bar->getPercentage();
+    const int frames = static_cast<int>((LoadingLayer::kFadeSeconds + LoadingLayer::kShowSeconds) * 60);
+    for (int frame = 0; frame < frames && shownScene()->getName() == "LoadingLayer"; ++frame) {
+        harness.step();
+        EXPECT_GE(bar->getPercentage(), last) << "frame " << frame;
+        last = bar->getPercentage();
+    }
+    EXPECT_FLOAT_EQ(last, 100);
 }
 
 TEST_F(LoadingLayerTest, EveryTargetButTheMachineAndTheWheelOpensTheLobby) {

@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/layout/TimelinePlayer.h"
 #include "engine/nodes/Label.h"
+#include "engine/script/SceneQuery.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
@@ -148,6 +149,39 @@ TEST_F(MainMenuSceneFixLayerTest, CollectingPaysWithItsTimeAtOnceAndShowsItWhenT
     EXPECT_EQ(record().getCoins(), coins + 30000);
     EXPECT_EQ(static_cast<int>(harness.audio().playedEffects().size()), effects)
         << "the swallowed touch reached no tile either";
+}
+
+TEST_F(MainMenuSceneFixLayerTest, TheHourlyBonusNamesItsCoinsWhichFlyClearOfItsCaptions) {
+    dailyBonusTakenToday();
+    openLobby();
+    EXPECT_EQ(bar().getReadyCaption()->getString(), "30,000 COINS");
+    EXPECT_EQ(bar().getNotReadyCaption()->getString(), "30,000 COINS IN");
+    harness.tap(hourlyButton());
+    const eng::Rect caption = eng::worldRectOf(*bar().getNotReadyCaption());
+    const eng::Rect countdown = eng::worldRectOf(*bar().getCountdownLabel());
+    int framesSeen = 0;
+    while (bar().isCollecting()) {
+        harness.step();
+        for (eng::Node* coin : bar().getCoinFlight()->getChildren()) {
+            if (coin->isVisible()) {
+                ++framesSeen;
+                EXPECT_FALSE(eng::worldRectOf(*coin).intersectsRect(caption)) << "frame " << framesSeen;
+                EXPECT_FALSE(eng::worldRectOf(*coin).intersectsRect(countdown)) << "frame " << framesSeen;
+            }
+        }
+    }
+    EXPECT_GT(framesSeen, 0);
+}
+
+TEST_F(MainMenuSceneFixLayerTest, TheLevelBarSaysHowFarTheNextLevelIs) {
+    dailyBonusTakenToday();
+    openLobby();
+    EXPECT_EQ(bar().getLevelLabel()->getString(), "1");
+    EXPECT_EQ(bar().getExperienceLabel()->getString(), "0% TO LEVEL 2");
+    // On the bar, inside the top of the screen.
+    const eng::Rect caption = eng::worldRectOf(*bar().getExperienceLabel());
+    EXPECT_GT(caption.minX(), eng::worldRectOf(*bar().getLevelLabel()).maxX());
+    EXPECT_LE(caption.maxY(), eng::Director::getInstance()->getVisibleSize().height);
 }
 
 TEST_F(MainMenuSceneFixLayerTest, LeavingTheLobbyWhileTheCoinsFlyStillPaysThem) {

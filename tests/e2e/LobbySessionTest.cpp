@@ -72,7 +72,7 @@ TEST_F(LobbySessionTest, AFirstSessionCollectsTheHourlyBonusScrollsSpinsAndComes
     EXPECT_EQ(collected["player"]["coins"], 100000000 + dailyWin + 30000);
     EXPECT_GT(collected["player"]["hourlyTime"].get<double>(), 1.6e9);
 
-    const double loop = 8 * 250;
+    const double loop = 8 * 290; // eight slots 290 points apart
     EXPECT_GT(onTheLoop(state("04-scrolled.json")["carouselOffset"].get<double>(), loop), 100);
     EXPECT_LT(onTheLoop(state("05-scrolled-back.json")["carouselOffset"].get<double>(), loop), 0.01)
         << "dragged as far back as it was dragged away";

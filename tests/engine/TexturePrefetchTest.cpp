@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <fstream>
 
@@ -68,4 +69,27 @@ TEST_F(TexturePrefetchTest, DroppedBeforeFinishingAddsNothing) {
                                   "strip5.png", "strip6.png", "strip7.png"});
     }
     EXPECT_EQ(cache.getTextureCount(), 0u);
+}
+
+// The progress counts the files worked through of those it started with, never goes back, and is whole
+// once finished; with nothing to decode it is whole at once.
+TEST_F(TexturePrefetchTest, ProgressFollowsTheFilesDecoded) {
+    EXPECT_FLOAT_EQ(TexturePrefetch({"nowhere.png"}).getProgress(), 1.0f);
+    std::vector<std::string> names;
+    for (int i = 0; i < 40; ++i) {
+        names.push_back("wide" + std::to_string(i) + ".png");
+        writePng(names.back(), 512);
+    }
+    TexturePrefetch prefetch(names);
+    float last = prefetch.getProgress();
+    EXPECT_GE(last, 0.0f);
+    while (last < 1.0f) {
+        const float now = prefetch.getProgress();
+        ASSERT_GE(now, last);
+        EXPECT_FLOAT_EQ(now * 40, std::round(now * 40)) << "a whole number of files";
+        last = now;
+    }
+    prefetch.finish();
+    EXPECT_FLOAT_EQ(prefetch.getProgress(), 1.0f);
+    EXPECT_EQ(cache.getTextureCount(), 40u);
 }

@@ -1,11 +1,15 @@
 // The loading screen, in hd: "Loading", laid out for 1370 x 768 and scaled by
 // the game to cover the screen. The artwork "loading_art.png" over a deep
 // violet ground, and a gold coin turning at each end of the plate where the
-// game puts its tip ("Default Timeline", looping).
+// game puts its tip ("Default Timeline", looping); and the progress bar the
+// game puts under the plate: its track "loading_bar_track.png" and its gold
+// fill "loading_bar_fill.png", the fill inset in the track by its rim.
 #include "tools/assetgen/art/ScreenArt.h"
 #include "tools/assetgen/core/Canvas.h"
 #include "tools/assetgen/core/Layout.h"
+#include "tools/assetgen/core/Paint.h"
 #include "tools/assetgen/gen/Generators.h"
+#include "tools/assetgen/gen/Palette.h"
 
 #include <cmath>
 
@@ -32,6 +36,32 @@ LayoutNode turningCoin(double x) {
         .track("Default Timeline", "frame", std::move(keys));
 }
 
+constexpr double kBarWidth = 600, kBarHeight = 26, kBarRim = 5;
+
+Canvas drawBarTrack() {
+    Canvas c(static_cast<int>(kBarWidth), static_cast<int>(kBarHeight));
+    cairo_t* cr = c.cr();
+    roundedRect(cr, 1.5, 1.5, kBarWidth - 3, kBarHeight - 3, kBarHeight / 2 - 1.5);
+    setSource(cr, Rgba{0.05, 0.0, 0.12, 0.85});
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 3);
+    setSource(cr, palette::kGold);
+    cairo_stroke(cr);
+    return c;
+}
+
+Canvas drawBarFill() {
+    const double w = kBarWidth - 2 * kBarRim, h = kBarHeight - 2 * kBarRim;
+    Canvas c(static_cast<int>(w), static_cast<int>(h));
+    cairo_t* cr = c.cr();
+    roundedRect(cr, 0, 0, w, h, h / 2);
+    fillPreserve(
+        cr, linearGradient(0, 0, 0, h,
+                           {{0, Rgba::hex(0xfff2a0)}, {0.5, Rgba::hex(0xffc21a)}, {1, Rgba::hex(0xc07a00)}}));
+    cairo_new_path(cr);
+    return c;
+}
+
 } // namespace
 
 void generateLoadingScreen(AssetWriter& out) {
@@ -39,6 +69,8 @@ void generateLoadingScreen(AssetWriter& out) {
     Canvas art(static_cast<int>(std::lround(size.width)), static_cast<int>(std::lround(size.height)));
     art::drawLoadingArt(art.cr());
     out.writePng(std::string(kFolder) + "/loading_art.png", art.surface());
+    out.writePng(std::string(kFolder) + "/loading_bar_track.png", drawBarTrack().surface());
+    out.writePng(std::string(kFolder) + "/loading_bar_fill.png", drawBarFill().surface());
 
     LayoutNode root = LayoutNode::node();
     root.name("loading").size(kWidth, kHeight).anchor(0.5, 0.5);

@@ -409,9 +409,11 @@ LayoutNode topGroup() {
                            .size(kBarWidth, kTopBarHeight);
     group.add(LayoutNode::sprite("lobby_bar_top.png").position(kBarWidth / 2, kTopBarHeight / 2));
     group.add(LayoutNode::sprite("level_star.png").position(52, 42).scale(0.9));
-    group.add(label("font_bet.fnt", "1", 52, 40, 0.55).member("lab_level"));
-    // The experience bar is put at (-12, -22) from here by the game, 225 points long.
+    group.add(label("font_bet.fnt", "1", 52, 40, 0.75).member("lab_level"));
+    // The experience bar is put at (-12, -22) from here by the game, 225 points long; its caption
+    // (how far to the next level, written by the game) sits on it.
     group.add(LayoutNode::node().member("node_level").position(108, 50));
+    group.add(label("font_small.fnt", "0% TO LEVEL 2", 96 + 112, 42, 0.78).member("lab_exp"));
 
     group.add(LayoutNode::sprite("lobby_box_coins.png").position(530, 41));
     LayoutNode coins = LayoutNode::node().name("coin_holder").position(404, 41);
@@ -444,9 +446,10 @@ LayoutNode bottomGroup() {
                   .name("spr_hourBonus")
                   .member("spr_hourBonus")
                   .position(cx, cy));
-    group.add(label("font_small.fnt", "HOURLY BONUS", textX, cy + 16, 0.9).member("lab_fontCanCollect"));
+    // The game writes the amount the bonus pays into both upper captions.
+    group.add(label("font_small.fnt", "30,000 COINS", textX, cy + 16, 0.9).member("lab_fontCanCollect"));
     group.add(label("font_coins.fnt", "COLLECT!", textX, cy - 10, 0.6).member("lab_collect"));
-    group.add(label("font_small.fnt", "NEXT BONUS IN", textX, cy + 16, 0.9).member("lab_fontNoCollect"));
+    group.add(label("font_small.fnt", "30,000 COINS IN", textX, cy + 16, 0.9).member("lab_fontNoCollect"));
     group.add(label("font_bet.fnt", "00:00:00", textX, cy - 10, 0.62).member("table_time_lable"));
     return group;
 }
@@ -466,11 +469,12 @@ LayoutNode bottomRightGroup() {
     return group;
 }
 
-// Eight coins fly from the hourly plate up to the coin counter, one after another.
+// Eight coins fly from the coins on the hourly plate (left of its captions, which they leave clear)
+// up to the coin counter, one after another.
 LayoutNode coinFlight(double duration) {
     constexpr int kCoins = 8;
     constexpr double kGap = 0.08, kFlight = 0.7, kFrameStep = 0.07;
-    const double fromX = 0.5, fromY = 0.07, toX = 384 / kBarWidth, toY = 0.955;
+    const double fromX = 0.41, fromY = 0.07, toX = 384 / kBarWidth, toY = 0.955;
     LayoutNode flight("Layer");
     flight.member("node_coin_move").visible(false);
     for (int i = 0; i < kCoins; ++i) {
