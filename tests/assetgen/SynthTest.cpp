@@ -66,15 +66,18 @@ TEST(SynthTest, WrappingALoopCarriesItsTailToTheStart) {
     EXPECT_GT(peakOf(s, 0, 44100 * 0.2), 0.4) << "the part past 1 s plays at the start";
 }
 
-TEST(SynthTest, NormalizesToThePeakAndClipsPcm) {
+TEST(SynthTest, ScalesAndClipsPcm) {
     Synth s(0.5);
     s.add(beep(0, 0.3));
-    s.add(beep(0, 0.3));
-    s.normalize(0.5);
-    EXPECT_NEAR(peakOf(s), 0.5, 1e-6);
-    const auto pcm = s.pcm16();
-    const auto loudest = *std::max_element(pcm.begin(), pcm.end());
-    EXPECT_NEAR(loudest, 16383, 2);
+    const double before = peakOf(s);
+    s.scale(0.5);
+    EXPECT_NEAR(peakOf(s), before / 2, 1e-6);
+    const auto half = s.pcm16();
+    EXPECT_NEAR(*std::max_element(half.begin(), half.end()), std::lround(before / 2 * 32767), 1);
+    s.scale(10);
+    const auto clipped = s.pcm16();
+    EXPECT_EQ(*std::max_element(clipped.begin(), clipped.end()), 32767);
+    EXPECT_EQ(*std::min_element(clipped.begin(), clipped.end()), -32767);
 }
 
 TEST(WavTest, WritesAMono16BitHeader) {

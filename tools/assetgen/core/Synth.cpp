@@ -176,15 +176,9 @@ void Synth::wrapInto(double seconds) {
     mix_.resize(n);
 }
 
-void Synth::normalize(double peak) {
-    float loudest = 0;
-    for (float s : mix_)
-        loudest = std::max(loudest, std::fabs(s));
-    if (loudest <= 0)
-        return;
-    const float k = static_cast<float>(peak / loudest);
+void Synth::scale(double gain) {
     for (float& s : mix_)
-        s *= k;
+        s = static_cast<float>(s * gain);
 }
 
 std::vector<std::int16_t> Synth::pcm16() const {
