@@ -38,15 +38,16 @@ void chordAt(Synth& s, const Tone& voice, std::initializer_list<const char*> not
 
 // Loudness tiers in LUFS over the loudest 400 ms: taps sit lowest, then the
 // reel stops, wins rising with their size, and the fanfares, the big win
-// above everything else.
-constexpr double kTap = -19;
-constexpr double kReelStop = -15;
-constexpr double kCue = -13.5; // a symbol lands, a feature may start
-constexpr double kSmallWin = -13.5;
-constexpr double kWin = -12.5;
+// above everything else. The encoder's low-pass takes off about 0.4 LU, so
+// each sits that much above the middle of its window.
+constexpr double kTap = -18.8;
+constexpr double kReelStop = -14.8;
+constexpr double kCue = -13.2; // a symbol lands, a feature may start
+constexpr double kSmallWin = -13.2;
+constexpr double kWin = -12.4;
 constexpr double kLargeWin = -11.6;
-constexpr double kFanfare = -9.8;
-constexpr double kBigWin = -9.0;
+constexpr double kFanfare = -9.3;
+constexpr double kBigWin = -8.6;
 
 // Every effect renders into this much room and is then cut where it has rung out.
 constexpr double kRoom = 3.8;
