@@ -29,21 +29,23 @@ Loudness measureLoudness(const std::vector<float>& samples, int sampleRate) {
         ebur128_init(1, static_cast<unsigned long>(sampleRate), EBUR128_MODE_M | EBUR128_MODE_I));
     if (!state)
         throw std::runtime_error("cannot start a loudness measurement");
-    // Read the momentary loudness every 10 ms; 400 ms of silence after the
-    // end lets a sound shorter than the window be measured too.
-    const size_t hop = static_cast<size_t>(sampleRate / 100);
-    std::vector<float> padded = samples;
-    padded.resize(samples.size() + static_cast<size_t>(sampleRate) * 2 / 5, 0.f);
-    double loudest = kSilence;
-    for (size_t at = 0; at < padded.size(); at += hop) {
-        const size_t n = std::min(hop, padded.size() - at);
-        ebur128_add_frames_float(state.get(), padded.data() + at, n);
-        double momentary = kSilence;
-        if (ebur128_loudness_momentary(state.get(), &momentary) == EBUR128_SUCCESS)
-            loudest = std::max(loudest, orSilence(momentary));
-    }
-    double integrated = kSilence;
+    // Read the momentary loudness every 20 ms; 400 ms of silence after the
+    // end lets a sound shorter than the window be measured too, after the
+    // integrated loudness, which the silence would lower.
+    const size_t hop = static_cast<size_t>(sampleRate / 50);
+    double loudest = kSilence, integrated = kSilence;
+    const auto feed = [&](const float* frames, size_t count) {
+        for (size_t at = 0; at < count; at += hop) {
+            ebur128_add_frames_float(state.get(), frames + at, std::min(hop, count - at));
+            double momentary = kSilence;
+            if (ebur128_loudness_momentary(state.get(), &momentary) == EBUR128_SUCCESS)
+                loudest = std::max(loudest, orSilence(momentary));
+        }
+    };
+    feed(samples.data(), samples.size());
     ebur128_loudness_global(state.get(), &integrated);
+    const std::vector<float> silence(static_cast<size_t>(sampleRate) * 2 / 5, 0.f);
+    feed(silence.data(), silence.size());
     return {loudest, orSilence(integrated)};
 }
 
