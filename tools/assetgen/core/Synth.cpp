@@ -181,11 +181,6 @@ void Synth::wrapInto(double seconds) {
     mix_.resize(n);
 }
 
-void Synth::scale(double gain) {
-    for (float& s : mix_)
-        s = static_cast<float>(s * gain);
-}
-
 std::vector<std::int16_t> Synth::pcm16() const {
     std::vector<std::int16_t> out(mix_.size());
     for (size_t i = 0; i < mix_.size(); ++i)

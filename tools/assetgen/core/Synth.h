@@ -51,8 +51,6 @@ public:
     // Adds whatever rings past `seconds` onto the start and cuts the buffer
     // there, so the buffer loops without a click.
     void wrapInto(double seconds);
-    // Multiplies every sample by `gain`.
-    void scale(double gain);
 
     int sampleRate() const { return rate_; }
     double seconds() const { return static_cast<double>(mix_.size()) / rate_; }

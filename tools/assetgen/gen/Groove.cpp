@@ -93,6 +93,32 @@ void playDrum(Synth& s, char c, double at, double gain) {
     }
 }
 
+// Filtered twice round, keeping the second: the filter enters the loop as it
+// leaves it, so the seam stays continuous.
+void highPassLoop(Synth& s, double hz) {
+    std::vector<float>& v = s.samples();
+    const size_t n = v.size();
+    v.insert(v.end(), v.begin(), v.end());
+    v = highPassed(v, s.sampleRate(), hz);
+    v.erase(v.begin(), v.begin() + static_cast<long>(n));
+}
+
+// The arpeggio over a span: each step a tone of the bar's chord.
+void playArpeggio(Synth& s, const Groove& g, Span span, long phrase, const Timing& time) {
+    const long stepsPerBar = g.beatsPerBar * g.stepsPerBeat;
+    const std::vector<std::string> arp = tokens(g.arpeggio);
+    for (long i = span.first; !arp.empty() && i < span.end; ++i) {
+        const std::string& a = arp[static_cast<size_t>(i) % arp.size()];
+        if (a == ".")
+            continue;
+        const std::vector<std::string> chord =
+            tokens(g.chords[static_cast<size_t>((i % phrase) / stepsPerBar)]);
+        const std::string& n = chord.at(static_cast<size_t>(std::stoi(a)) % chord.size());
+        const double octave = a.ends_with("+") ? 12 : 0;
+        instrument::play(s, g.arpVoice, midiOf(n) + octave, time.at(i), time.step * 0.9, g.arpGain);
+    }
+}
+
 } // namespace
 
 double midiOf(const std::string& name) {
@@ -140,17 +166,8 @@ Synth Groove::render(std::uint32_t seed) const {
             playLine(upper, melodyVoice, melody, span, time, melodyGain);
         if (has('n'))
             playLine(upper, answerVoice, answer, span, time, answerGain);
-        const std::vector<std::string> arp = tokens(arpeggio);
-        for (long i = span.first; has('a') && !arp.empty() && i < span.end; ++i) {
-            const std::string& a = arp[static_cast<size_t>(i) % arp.size()];
-            if (a == ".")
-                continue;
-            const std::vector<std::string> chord =
-                tokens(chords[static_cast<size_t>((i % phrase) / stepsPerBar)]);
-            const std::string& n = chord.at(static_cast<size_t>(std::stoi(a)) % chord.size());
-            const double octave = a.ends_with("+") ? 12 : 0;
-            instrument::play(upper, arpVoice, midiOf(n) + octave, time.at(i), time.step * 0.9, arpGain);
-        }
+        if (has('a'))
+            playArpeggio(upper, *this, span, phrase, time);
         for (const std::string& lane : drums)
             for (long i = span.first; has('d') && i < span.end; ++i)
                 playDrum(s, lane[static_cast<size_t>(i) % lane.size()], time.at(i), drumGain);
@@ -159,15 +176,8 @@ Synth Groove::render(std::uint32_t seed) const {
         upper.echo(time.step * 3, echo, 3);
     s.mixIn(upper);
     s.wrapInto(loop);
-    if (lowCut > 0) {
-        // Filtered twice round, keeping the second: the filter enters the loop
-        // as it leaves it, so the seam stays continuous.
-        std::vector<float>& v = s.samples();
-        const size_t n = v.size();
-        v.insert(v.end(), v.begin(), v.end());
-        v = highPassed(v, s.sampleRate(), lowCut);
-        v.erase(v.begin(), v.begin() + static_cast<long>(n));
-    }
+    if (lowCut > 0)
+        highPassLoop(s, lowCut);
     return s;
 }
 
