@@ -43,18 +43,16 @@ std::vector<float> hit(double seconds) {
 
 TEST(LoudnessTest, AFullScaleSineAt1kHzMeasuresMinus3Lufs) {
     // BS.1770 is calibrated so; -20 dBFS is then -23 LUFS.
-    const ag::Loudness full = ag::measureLoudness(tone(2, 1.0), kRate);
-    EXPECT_NEAR(full.integrated, -3.01, 0.1);
-    EXPECT_NEAR(full.loudest400ms, -3.01, 0.1);
-    EXPECT_NEAR(ag::measureLoudness(tone(2, 0.1), kRate).integrated, -23.01, 0.1);
+    EXPECT_NEAR(ag::integratedLoudness(tone(2, 1.0), kRate), -3.01, 0.1);
+    EXPECT_NEAR(ag::loudest400ms(tone(2, 1.0), kRate), -3.01, 0.1);
+    EXPECT_NEAR(ag::integratedLoudness(tone(2, 0.1), kRate), -23.01, 0.1);
     EXPECT_NEAR(ag::truePeak(tone(2, 0.5), kRate), -6.02, 0.1);
 }
 
 TEST(LoudnessTest, AHighPassTakesTheBassAwayAndKeepsTheMiddle) {
     const auto loss = [](double hz) {
         const std::vector<float> s = tone(1, 0.5, hz);
-        return ag::measureLoudness(s, kRate).loudest400ms -
-               ag::measureLoudness(ag::highPassed(s, kRate, 250), kRate).loudest400ms;
+        return ag::loudest400ms(s, kRate) - ag::loudest400ms(ag::highPassed(s, kRate, 250), kRate);
     };
     EXPECT_GT(loss(60), 20);
     EXPECT_LT(loss(2000), 0.5);
@@ -67,7 +65,7 @@ TEST(MasteringTest, BringsAnEffectToItsLoudnessUnderTheCeiling) {
     for (const Case c : {Case{-20, -2}, Case{-14, -2}, Case{-12, -3}}) {
         std::vector<float> s = hit(2.0);
         ag::master(s, kRate, {c.lufs}, c.ceilingDb);
-        EXPECT_NEAR(ag::measureLoudness(s, kRate).loudest400ms, c.lufs, 0.1) << c.lufs;
+        EXPECT_NEAR(ag::loudest400ms(s, kRate), c.lufs, 0.1) << c.lufs;
         EXPECT_LT(peakOf(s), std::pow(10.0, c.ceilingDb / 20)) << c.lufs;
     }
 }
@@ -98,7 +96,7 @@ TEST(MasteringTest, ALoopKeepsItsLengthAndItsSeam) {
     const std::vector<float> before = s;
     ag::master(s, kRate, {-20, true}, -2);
     ASSERT_EQ(s.size(), before.size());
-    EXPECT_NEAR(ag::measureLoudness(s, kRate).integrated, -20, 0.1);
+    EXPECT_NEAR(ag::integratedLoudness(s, kRate), -20, 0.1);
     const double gain = s[25] / before[25];
     EXPECT_NEAR(s.back() / before.back(), gain, 1e-4) << "the same gain on both sides of the seam";
 }

@@ -103,7 +103,7 @@ TEST_F(SoundFilesTest, EveryEffectIsAsLoudAsItsTierAndEndsInSilence) {
         const auto tier = kTiers.find(key);
         ASSERT_NE(tier, kTiers.end()) << "an effect without a loudness tier";
         const std::vector<float> s = sounds_.samples(key);
-        const double loudness = ag::measureLoudness(s, kRate).loudest400ms;
+        const double loudness = ag::loudest400ms(s, kRate);
         EXPECT_GE(loudness, tier->second.quietest) << tier->second.name;
         EXPECT_LE(loudness, tier->second.loudest) << tier->second.name;
         EXPECT_LE(ag::truePeak(s, kRate), -1.0);
@@ -123,15 +123,15 @@ TEST_F(SoundFilesTest, EveryEffectIsAsLoudAsItsTierAndEndsInSilence) {
 TEST_F(SoundFilesTest, ReelStopsCarryOnAPhoneSpeaker) {
     for (const char* key : {"reel_stop_1", "reel_stop_3", "reel_stop_5", "music_lightcherry_reel_stop"}) {
         const std::vector<float> s = sounds_.samples(key);
-        const double full = ag::measureLoudness(s, kRate).loudest400ms;
-        const double small = ag::measureLoudness(ag::highPassed(s, kRate, 250), kRate).loudest400ms;
+        const double full = ag::loudest400ms(s, kRate);
+        const double small = ag::loudest400ms(ag::highPassed(s, kRate, 250), kRate);
         EXPECT_LE(full - small, 3) << key << ": what a 250 Hz high-pass takes away, in LU";
     }
 }
 
 TEST_F(SoundFilesTest, WinsGrowWithTheirSizeAndTheBigWinIsTheLoudest) {
     const auto loudness = [&](const std::string& key) {
-        return ag::measureLoudness(sounds_.samples(key), kRate).loudest400ms;
+        return ag::loudest400ms(sounds_.samples(key), kRate);
     };
     // Under the bet, about the bet, two bets or more.
     EXPECT_LT(loudness("music_lightcherry_last_win_1"), loudness("music_lightcherry_last_win_4"));
@@ -150,7 +150,7 @@ TEST_F(SoundFilesTest, LoopsShareOneLoudnessUnderTheEffects) {
         if (!DecodedSounds::isLoop(key))
             continue;
         const std::vector<float> s = sounds_.samples(key);
-        const double integrated = ag::measureLoudness(s, kRate).integrated;
+        const double integrated = ag::integratedLoudness(s, kRate);
         EXPECT_NEAR(integrated, -20, 1) << path;
         EXPECT_LE(ag::truePeak(s, kRate), -1.0) << path;
         quietest = std::min(quietest, integrated);

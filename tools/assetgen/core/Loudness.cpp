@@ -22,38 +22,44 @@ double orSilence(double level) {
     return std::isfinite(level) ? level : kSilence;
 }
 
-} // namespace
-
-Loudness measureLoudness(const std::vector<float>& samples, int sampleRate) {
+// A measurement in `modes` (EBUR128_MODE_*), deleted when it goes.
+std::unique_ptr<ebur128_state, StateDeleter> start(int sampleRate, int modes) {
     std::unique_ptr<ebur128_state, StateDeleter> state(
-        ebur128_init(1, static_cast<unsigned long>(sampleRate), EBUR128_MODE_M | EBUR128_MODE_I));
+        ebur128_init(1, static_cast<unsigned long>(sampleRate), modes));
     if (!state)
         throw std::runtime_error("cannot start a loudness measurement");
-    // Read the momentary loudness every 20 ms; 400 ms of silence after the
-    // end lets a sound shorter than the window be measured too, after the
-    // integrated loudness, which the silence would lower.
+    return state;
+}
+
+} // namespace
+
+double loudest400ms(const std::vector<float>& samples, int sampleRate) {
+    const auto state = start(sampleRate, EBUR128_MODE_M);
+    // The momentary loudness every 20 ms; 400 ms of silence after the end
+    // lets a sound shorter than the window be measured too.
     const size_t hop = static_cast<size_t>(sampleRate / 50);
-    double loudest = kSilence, integrated = kSilence;
-    const auto feed = [&](const float* frames, size_t count) {
-        for (size_t at = 0; at < count; at += hop) {
-            ebur128_add_frames_float(state.get(), frames + at, std::min(hop, count - at));
-            double momentary = kSilence;
-            if (ebur128_loudness_momentary(state.get(), &momentary) == EBUR128_SUCCESS)
-                loudest = std::max(loudest, orSilence(momentary));
-        }
-    };
-    feed(samples.data(), samples.size());
+    std::vector<float> padded = samples;
+    padded.resize(samples.size() + static_cast<size_t>(sampleRate) * 2 / 5, 0.f);
+    double loudest = kSilence;
+    for (size_t at = 0; at < padded.size(); at += hop) {
+        ebur128_add_frames_float(state.get(), padded.data() + at, std::min(hop, padded.size() - at));
+        double momentary = kSilence;
+        if (ebur128_loudness_momentary(state.get(), &momentary) == EBUR128_SUCCESS)
+            loudest = std::max(loudest, orSilence(momentary));
+    }
+    return loudest;
+}
+
+double integratedLoudness(const std::vector<float>& samples, int sampleRate) {
+    const auto state = start(sampleRate, EBUR128_MODE_I);
+    ebur128_add_frames_float(state.get(), samples.data(), samples.size());
+    double integrated = kSilence;
     ebur128_loudness_global(state.get(), &integrated);
-    const std::vector<float> silence(static_cast<size_t>(sampleRate) * 2 / 5, 0.f);
-    feed(silence.data(), silence.size());
-    return {loudest, orSilence(integrated)};
+    return orSilence(integrated);
 }
 
 double truePeak(const std::vector<float>& samples, int sampleRate) {
-    std::unique_ptr<ebur128_state, StateDeleter> state(
-        ebur128_init(1, static_cast<unsigned long>(sampleRate), EBUR128_MODE_TRUE_PEAK));
-    if (!state)
-        throw std::runtime_error("cannot start a peak measurement");
+    const auto state = start(sampleRate, EBUR128_MODE_TRUE_PEAK);
     ebur128_add_frames_float(state.get(), samples.data(), samples.size());
     double peak = 0;
     ebur128_true_peak(state.get(), 0, &peak);

@@ -58,8 +58,7 @@ void endInFade(std::vector<float>& samples, int sampleRate) {
 
 void master(std::vector<float>& samples, int sampleRate, const SoundLevel& level, double ceilingDb) {
     const auto loudness = [&](const std::vector<float>& v) {
-        const Loudness l = measureLoudness(v, sampleRate);
-        return level.loop ? l.integrated : l.loudest400ms;
+        return level.loop ? integratedLoudness(v, sampleRate) : loudest400ms(v, sampleRate);
     };
     const double start = loudness(samples);
     if (start < -150)
