@@ -9,7 +9,7 @@ packages=(
   libcurl4-openssl-dev zlib1g-dev libminizip-dev libsqlite3-dev
   nlohmann-json3-dev libpugixml-dev libcli11-dev libcairo2-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  lame python3 openssl zip unzip curl
+  lame libebur128-dev python3 openssl zip unzip curl
 )
 
 missing=()

@@ -66,15 +66,17 @@ TEST(SynthTest, WrappingALoopCarriesItsTailToTheStart) {
     EXPECT_GT(peakOf(s, 0, 44100 * 0.2), 0.4) << "the part past 1 s plays at the start";
 }
 
-TEST(SynthTest, NormalizesToThePeakAndClipsPcm) {
-    Synth s(0.5);
-    s.add(beep(0, 0.3));
-    s.add(beep(0, 0.3));
-    s.normalize(0.5);
-    EXPECT_NEAR(peakOf(s), 0.5, 1e-6);
-    const auto pcm = s.pcm16();
-    const auto loudest = *std::max_element(pcm.begin(), pcm.end());
-    EXPECT_NEAR(loudest, 16383, 2);
+TEST(SynthTest, PcmKeepsTheLevelAndClipsAtFullScale) {
+    Synth quiet(0.5), loud(0.5);
+    quiet.add(beep(0, 0.3)); // peaks at 0.5
+    Tone over = beep(0, 0.3);
+    over.gain = 2;
+    loud.add(over);
+    const auto half = quiet.pcm16();
+    EXPECT_NEAR(*std::max_element(half.begin(), half.end()), 16383, 2);
+    const auto clipped = loud.pcm16();
+    EXPECT_EQ(*std::max_element(clipped.begin(), clipped.end()), 32767);
+    EXPECT_EQ(*std::min_element(clipped.begin(), clipped.end()), -32767);
 }
 
 TEST(WavTest, WritesAMono16BitHeader) {

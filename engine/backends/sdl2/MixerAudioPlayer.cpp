@@ -21,17 +21,29 @@ std::unique_ptr<MixerAudioPlayer> MixerAudioPlayer::open() {
         return nullptr;
     }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_F32SYS, 2, 1024) != 0) {
         logf(LogLevel::Warning, "audio", "no sound device (%s); the game plays silently", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     Mix_AllocateChannels(kChannels);
-    return std::unique_ptr<MixerAudioPlayer>(new MixerAudioPlayer());
+    int rate = MIX_DEFAULT_FREQUENCY;
+    Mix_QuerySpec(&rate, nullptr, nullptr);
+    std::unique_ptr<MixerAudioPlayer> player(new MixerAudioPlayer(rate));
+    // SDL_mixer keeps the format it was asked for (it converts for the device), so the mix arrives
+    // as stereo float frames.
+    Mix_SetPostMix(
+        [](void* limiter, Uint8* stream, int bytes) {
+            static_cast<MixLimiter*>(limiter)->process(reinterpret_cast<float*>(stream),
+                                                       static_cast<size_t>(bytes) / (2 * sizeof(float)));
+        },
+        &player->limiter_);
+    return player;
 }
 
 MixerAudioPlayer::~MixerAudioPlayer() {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     for (auto& [file, chunk] : effects_) {

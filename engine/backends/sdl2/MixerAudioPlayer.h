@@ -6,9 +6,12 @@
 // FileUtils' search paths and decoded once (effects stay loaded; the music track until another one
 // replaces it). A file that is missing or cannot be decoded logs one line the first time and then
 // plays silence. SDL_mixer cannot change pitch: the pitch argument is accepted and ignored.
+// The device mixes in float, so sounds that add up past full scale do not clip there, and the mix
+// goes through a MixLimiter on its way out: the game never distorts, at any volume.
 // With no sound device (CI, a machine without audio) open() fails; the backend then keeps the
 // recording player so the game runs on, silent.
 
+#include "engine/backends/sdl2/MixLimiter.h"
 #include "engine/platform/AudioPlayer.h"
 
 #include <SDL.h>
@@ -55,7 +58,7 @@ private:
         int effectId = 0; // the effect that last started on this channel
         float gain = 1;
     };
-    MixerAudioPlayer() : channels_(kChannels) {}
+    explicit MixerAudioPlayer(int sampleRate) : channels_(kChannels), limiter_(sampleRate) {}
     Mix_Chunk* effectFor(const std::string& file);
     int channelOf(int id) const;
     void applyVolume(int channel);
@@ -69,6 +72,8 @@ private:
     std::string musicFile_;
     bool musicStarted_ = false;
     float musicVolume_ = 1;
+
+    MixLimiter limiter_;
 };
 
 } // namespace eng

@@ -23,9 +23,9 @@ std::string g_program = "lame";
 
 struct TempFile {
     std::string path;
-    TempFile() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "assetgen-XXXXXX.mp3").string();
-        const int fd = mkstemps(pattern.data(), 4);
+    explicit TempFile(const char* suffix) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "assetgen-XXXXXX").string() + suffix;
+        const int fd = mkstemps(pattern.data(), static_cast<int>(std::strlen(suffix)));
         if (fd < 0)
             throw std::runtime_error("cannot create a temporary file: " + std::string(std::strerror(errno)));
         close(fd);
@@ -54,10 +54,19 @@ void Mp3Encoder::setProgram(std::string program) {
 }
 
 std::string Mp3Encoder::encode(const std::string& wav, int kbps) {
-    TempFile out;
-    const std::string rate = std::to_string(kbps);
-    std::vector<std::string> args = {g_program, "--silent", "--noreplaygain", "-m", "m", "-q", "7", "-b",
-                                     rate,      "-",        out.path};
+    return run({"--noreplaygain", "-m", "m", "-q", "7", "-b", std::to_string(kbps)}, wav, ".mp3");
+}
+
+std::string Mp3Encoder::decode(const std::string& mp3) {
+    return run({"--mp3input", "--decode"}, mp3, ".wav");
+}
+
+std::string Mp3Encoder::run(std::vector<std::string> options, const std::string& input, const char* suffix) {
+    TempFile out(suffix);
+    std::vector<std::string> args = {g_program, "--silent"};
+    args.insert(args.end(), options.begin(), options.end());
+    args.push_back("-");
+    args.push_back(out.path);
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(a.data());
@@ -78,18 +87,19 @@ std::string Mp3Encoder::encode(const std::string& wav, int kbps) {
         throw std::runtime_error("cannot run " + g_program + ": " + std::strerror(spawned));
     }
     signal(SIGPIPE, SIG_IGN);
-    const bool sent = writeAll(pipeFds[1], wav);
+    const bool sent = writeAll(pipeFds[1], input);
     close(pipeFds[1]);
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     if (!sent || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error(g_program + " failed to encode a sound");
+        throw std::runtime_error(g_program + " failed to " +
+                                 (std::strcmp(suffix, ".mp3") == 0 ? "encode" : "decode") + " a sound");
     std::ifstream file(out.path, std::ios::binary);
-    std::string mp3((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (mp3.empty())
-        throw std::runtime_error(g_program + " wrote no mp3");
-    return mp3;
+    std::string written((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (written.empty())
+        throw std::runtime_error(g_program + " wrote nothing");
+    return written;
 }
 
 } // namespace ag

@@ -51,6 +51,14 @@ inline double sine(double p) {
     return kSineTable[i] + (kSineTable[i + 1] - kSineTable[i]) * (x - i);
 }
 
+// A phase that has just moved forward by less than a cycle, back into [0, 1):
+// cheaper than floor() in the synth's inner loop.
+inline double wrapped(double p) {
+    while (p >= 1)
+        p -= 1;
+    return p;
+}
+
 // When the envelope has fallen silent for good, in seconds from the start.
 double silentAfter(const Envelope& e, double held) {
     if (e.sustain > 0 || held <= e.attack + e.decay)
@@ -117,18 +125,15 @@ void Synth::add(const Tone& tone) {
         double step = f;
         if (vibrato > 0) {
             step *= 1 + vibrato * sine(vibratoPhase);
-            vibratoPhase += vibratoStep;
-            vibratoPhase -= std::floor(vibratoPhase);
+            vibratoPhase = wrapped(vibratoPhase + vibratoStep);
         }
         if (i < sweepEnd)
             f *= sweepStep;
         double v = tone.wave == Wave::Noise ? noise() : shape(tone.wave, phase);
-        phase += step / rate_;
-        phase -= std::floor(phase);
+        phase = wrapped(phase + step / rate_);
         for (PartialState& p : partials) {
             v += p.amp * sine(p.phase);
-            p.phase += step * p.ratio / rate_;
-            p.phase -= std::floor(p.phase);
+            p.phase = wrapped(p.phase + step * p.ratio / rate_);
             p.amp *= p.fade;
         }
         lp += lpA * (v - lp);
@@ -174,17 +179,6 @@ void Synth::wrapInto(double seconds) {
     for (size_t i = n; i < mix_.size(); ++i)
         mix_[i % n] += mix_[i];
     mix_.resize(n);
-}
-
-void Synth::normalize(double peak) {
-    float loudest = 0;
-    for (float s : mix_)
-        loudest = std::max(loudest, std::fabs(s));
-    if (loudest <= 0)
-        return;
-    const float k = static_cast<float>(peak / loudest);
-    for (float& s : mix_)
-        s *= k;
 }
 
 std::vector<std::int16_t> Synth::pcm16() const {

@@ -51,12 +51,11 @@ public:
     // Adds whatever rings past `seconds` onto the start and cuts the buffer
     // there, so the buffer loops without a click.
     void wrapInto(double seconds);
-    // Scales so the loudest sample is `peak` (of full scale).
-    void normalize(double peak = 0.89);
 
     int sampleRate() const { return rate_; }
     double seconds() const { return static_cast<double>(mix_.size()) / rate_; }
     const std::vector<float>& samples() const { return mix_; }
+    std::vector<float>& samples() { return mix_; }
     std::vector<std::int16_t> pcm16() const;
 
 private:

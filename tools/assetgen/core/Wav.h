@@ -1,4 +1,5 @@
-// A mono 16-bit PCM WAV file in memory: what the mp3 encoder reads.
+// A mono 16-bit PCM WAV file in memory: what the mp3 encoder reads, and
+// what its decoder gives back.
 #pragma once
 
 #include <cstdint>
@@ -8,5 +9,7 @@
 namespace ag {
 
 std::string encodeWav(const std::vector<std::int16_t>& samples, int sampleRate);
+// The samples of a mono 16-bit PCM WAV file, as shares of full scale; throws on any other file.
+std::vector<float> wavSamples(const std::string& wav);
 
 } // namespace ag

@@ -5,10 +5,10 @@ namespace ag {
 const std::vector<Generator>& generators() {
     // Slowest first, so a parallel run finishes sooner.
     static const std::vector<Generator> list = {
+        {"music", generateMusic},
         {"line-art", generateLineArt},
         {"machine-screens", generateMachineScreens},
         {"symbols", generateSymbols},
-        {"music", generateMusic},
         {"fonts", generateFonts},
         {"sound-effects", generateSoundEffects},
         {"popups", generatePopups},

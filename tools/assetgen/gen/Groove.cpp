@@ -1,5 +1,6 @@
 #include "tools/assetgen/gen/Groove.h"
 
+#include "tools/assetgen/core/Loudness.h"
 #include "tools/assetgen/gen/Instruments.h"
 
 #include <cctype>
@@ -24,18 +25,23 @@ struct Timing {
     double at(long i) const { return (i + (i % 2 ? swing : 0)) * step; }
 };
 
-// Plays a line of note tokens, cycling it over `steps` steps.
-void playLine(Synth& s, const Tone& voice, const std::string& line, long steps, const Timing& time,
+// The steps one pass of the form covers, [first, end).
+struct Span {
+    long first, end;
+};
+
+// Plays a line of note tokens over a span, the line cycling from the loop's first step.
+void playLine(Synth& s, const Tone& voice, const std::string& line, Span span, const Timing& time,
               double gain) {
     const std::vector<std::string> notes = tokens(line);
     if (notes.empty())
         return;
-    for (long i = 0; i < steps; ++i) {
+    for (long i = span.first; i < span.end; ++i) {
         const std::string& n = notes[static_cast<size_t>(i) % notes.size()];
         if (n == "." || n == "-")
             continue;
         long held = 1;
-        while (i + held < steps && notes[static_cast<size_t>(i + held) % notes.size()] == "-")
+        while (i + held < span.end && notes[static_cast<size_t>(i + held) % notes.size()] == "-")
             ++held;
         instrument::play(s, voice, midiOf(n), time.at(i), held * time.step * 0.92, gain);
     }
@@ -71,10 +77,45 @@ void playDrum(Synth& s, char c, double at, double gain) {
     case 'g':
         gong(s, at, gain);
         break;
+    case 'f':
+        frameDrum(s, at, gain);
+        break;
+    case 'l':
+        logDrum(s, at, gain);
+        break;
+    case 'b':
+        brush(s, at, gain);
+        break;
     case '.':
         break;
     default:
         throw std::logic_error(std::string("unknown drum '") + c + "'");
+    }
+}
+
+// Filtered twice round, keeping the second: the filter enters the loop as it
+// leaves it, so the seam stays continuous.
+void highPassLoop(Synth& s, double hz) {
+    std::vector<float>& v = s.samples();
+    const size_t n = v.size();
+    v.insert(v.end(), v.begin(), v.end());
+    v = highPassed(v, s.sampleRate(), hz);
+    v.erase(v.begin(), v.begin() + static_cast<long>(n));
+}
+
+// The arpeggio over a span: each step a tone of the bar's chord.
+void playArpeggio(Synth& s, const Groove& g, Span span, long phrase, const Timing& time) {
+    const long stepsPerBar = g.beatsPerBar * g.stepsPerBeat;
+    const std::vector<std::string> arp = tokens(g.arpeggio);
+    for (long i = span.first; !arp.empty() && i < span.end; ++i) {
+        const std::string& a = arp[static_cast<size_t>(i) % arp.size()];
+        if (a == ".")
+            continue;
+        const std::vector<std::string> chord =
+            tokens(g.chords[static_cast<size_t>((i % phrase) / stepsPerBar)]);
+        const std::string& n = chord.at(static_cast<size_t>(std::stoi(a)) % chord.size());
+        const double octave = a.ends_with("+") ? 12 : 0;
+        instrument::play(s, g.arpVoice, midiOf(n) + octave, time.at(i), time.step * 0.9, g.arpGain);
     }
 }
 
@@ -94,47 +135,49 @@ double midiOf(const std::string& name) {
 }
 
 double Groove::seconds() const {
-    return static_cast<double>(chords.size()) * beatsPerBar * 60 / bpm;
+    return static_cast<double>(chords.size() * form.size()) * beatsPerBar * 60 / bpm;
 }
 
 Synth Groove::render(std::uint32_t seed) const {
     const double loop = seconds();
     const long stepsPerBar = beatsPerBar * stepsPerBeat;
-    const long steps = static_cast<long>(chords.size()) * stepsPerBar;
+    const long phrase = static_cast<long>(chords.size()) * stepsPerBar;
     const Timing time{60 / bpm / stepsPerBeat, swing};
     Synth s(loop + 3, 44100, seed);
-
-    for (size_t bar = 0; bar < chords.size(); ++bar) {
-        Tone pad = padVoice;
-        pad.start = bar * stepsPerBar * time.step;
-        pad.length = stepsPerBar * time.step * 0.97;
-        pad.gain *= padGain;
-        for (const std::string& n : tokens(chords[bar])) {
-            pad.freq = noteHz(midiOf(n));
-            s.add(pad);
-        }
-    }
-    playLine(s, bassVoice, bass, steps, time, bassGain);
-
     Synth upper(loop + 3, 44100, seed + 1);
-    playLine(upper, melodyVoice, melody, steps, time, melodyGain);
-    const std::vector<std::string> arp = tokens(arpeggio);
-    for (long i = 0; !arp.empty() && i < steps; ++i) {
-        const std::string& a = arp[static_cast<size_t>(i) % arp.size()];
-        if (a == ".")
-            continue;
-        const std::vector<std::string> chord = tokens(chords[static_cast<size_t>(i / stepsPerBar)]);
-        const std::string& n = chord.at(static_cast<size_t>(std::stoi(a)) % chord.size());
-        const double octave = a.ends_with("+") ? 12 : 0;
-        instrument::play(upper, arpVoice, midiOf(n) + octave, time.at(i), time.step * 0.9, arpGain);
+
+    for (size_t pass = 0; pass < form.size(); ++pass) {
+        const std::string& layers = form[pass];
+        const Span span{static_cast<long>(pass) * phrase, static_cast<long>(pass + 1) * phrase};
+        const auto has = [&](char layer) { return layers.find(layer) != std::string::npos; };
+        for (size_t bar = 0; has('p') && bar < chords.size(); ++bar) {
+            Tone pad = padVoice;
+            pad.start = time.at(span.first + static_cast<long>(bar) * stepsPerBar);
+            pad.length = stepsPerBar * time.step * 0.97;
+            pad.gain *= padGain;
+            for (const std::string& n : tokens(chords[bar])) {
+                pad.freq = noteHz(midiOf(n));
+                s.add(pad);
+            }
+        }
+        if (has('b'))
+            playLine(s, bassVoice, bass, span, time, bassGain);
+        if (has('m'))
+            playLine(upper, melodyVoice, melody, span, time, melodyGain);
+        if (has('n'))
+            playLine(upper, answerVoice, answer, span, time, answerGain);
+        if (has('a'))
+            playArpeggio(upper, *this, span, phrase, time);
+        for (const std::string& lane : drums)
+            for (long i = span.first; has('d') && i < span.end; ++i)
+                playDrum(s, lane[static_cast<size_t>(i) % lane.size()], time.at(i), drumGain);
     }
     if (echo > 0)
         upper.echo(time.step * 3, echo, 3);
-    for (const std::string& lane : drums)
-        for (long i = 0; i < steps; ++i)
-            playDrum(s, lane[static_cast<size_t>(i) % lane.size()], time.at(i), drumGain);
     s.mixIn(upper);
     s.wrapInto(loop);
+    if (lowCut > 0)
+        highPassLoop(s, lowCut);
     return s;
 }
 

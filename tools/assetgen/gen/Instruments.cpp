@@ -95,8 +95,8 @@ Tone bass() {
     Tone t;
     t.wave = Wave::Triangle;
     t.env = {0.005, 0.2, 0.6, 0.08};
-    t.lowpass = 900;
-    t.partials = {{1, 0.6, 10}};
+    t.lowpass = 1400;
+    t.partials = {{2, 0.45, 0.4}, {3, 0.3, 0.25}, {4, 0.15, 0.15}};
     t.gain = 0.4;
     return t;
 }
@@ -105,8 +105,117 @@ Tone synthBass() {
     Tone t;
     t.wave = Wave::Saw;
     t.env = {0.004, 0.15, 0.5, 0.06};
-    t.lowpass = 700;
+    t.lowpass = 1500;
     t.gain = 0.35;
+    return t;
+}
+
+Tone uprightBass() {
+    Tone t;
+    t.wave = Wave::Triangle;
+    t.env = {0.004, 0.35, 0.15, 0.1};
+    t.lowpass = 1800;
+    t.partials = {{2, 0.5, 0.25}, {3, 0.35, 0.15}, {5, 0.12, 0.08}};
+    t.gain = 0.45;
+    return t;
+}
+
+Tone tuba() {
+    Tone t;
+    t.wave = Wave::Saw;
+    t.env = {0.025, 0.12, 0.55, 0.08};
+    t.lowpass = 1100;
+    t.gain = 0.4;
+    return t;
+}
+
+Tone organ() {
+    Tone t;
+    t.env = {0.01, 0.05, 0.85, 0.06};
+    t.partials = {{2, 0.5, 30}, {3, 0.35, 30}, {4, 0.2, 30}, {6, 0.1, 30}};
+    t.vibratoHz = 7;
+    t.vibratoDepth = 0.15;
+    t.gain = 0.2;
+    return t;
+}
+
+Tone clarinet() {
+    Tone t;
+    t.wave = Wave::Square;
+    t.env = {0.03, 0.1, 0.8, 0.1};
+    t.lowpass = 2400;
+    t.vibratoHz = 5;
+    t.vibratoDepth = 0.05;
+    t.gain = 0.22;
+    return t;
+}
+
+Tone vibraphone() {
+    Tone t;
+    t.env = {0.002, 1.2, 0.0, 0.4};
+    t.partials = {{4, 0.25, 0.15}, {10, 0.05, 0.03}};
+    t.vibratoHz = 5.5;
+    t.vibratoDepth = 0.04;
+    t.gain = 0.4;
+    return t;
+}
+
+Tone reed() {
+    Tone t;
+    t.wave = Wave::Saw;
+    t.env = {0.03, 0.1, 0.75, 0.12};
+    t.highpass = 600;
+    t.lowpass = 3500;
+    t.vibratoHz = 5.5;
+    t.vibratoDepth = 0.18;
+    t.gain = 0.3;
+    return t;
+}
+
+Tone harp() {
+    Tone t;
+    t.wave = Wave::Triangle;
+    t.env = {0.002, 0.9, 0.0, 0.4};
+    t.partials = {{2, 0.35, 0.3}, {3, 0.12, 0.15}};
+    t.lowpass = 4000;
+    t.gain = 0.32;
+    return t;
+}
+
+Tone musicBox() {
+    Tone t;
+    t.env = {0.001, 0.5, 0.0, 0.25};
+    t.partials = {{3.0, 0.2, 0.12}, {5.95, 0.08, 0.05}};
+    t.gain = 0.3;
+    return t;
+}
+
+Tone glockenspiel() {
+    Tone t;
+    t.env = {0.001, 0.8, 0.0, 0.3};
+    t.partials = {{2.76, 0.3, 0.25}, {5.4, 0.12, 0.1}};
+    t.gain = 0.22;
+    return t;
+}
+
+Tone recorder() {
+    Tone t;
+    t.env = {0.03, 0.08, 0.8, 0.1};
+    t.vibratoHz = 4.5;
+    t.vibratoDepth = 0.06;
+    t.partials = {{2, 0.2, 10}, {3, 0.08, 10}};
+    t.gain = 0.28;
+    return t;
+}
+
+Tone horn() {
+    Tone t;
+    t.wave = Wave::Saw;
+    t.env = {0.06, 0.2, 0.7, 0.25};
+    t.lowpass = 1300;
+    t.vibratoHz = 4.5;
+    t.vibratoDepth = 0.06;
+    t.gain = 0.3;
     return t;
 }
 
@@ -221,15 +330,69 @@ void gong(Synth& s, double start, double gain) {
     s.add(t);
 }
 
-void coin(Synth& s, double start, double midi, double gain) {
+void frameDrum(Synth& s, double start, double gain) {
+    Tone skin;
+    skin.start = start;
+    skin.length = 0.15;
+    skin.freq = 180;
+    skin.freqEnd = 140;
+    skin.env = {0.002, 0.22, 0.0, 0.06};
+    skin.partials = {{1.6, 0.4, 0.08}, {2.3, 0.25, 0.05}};
+    skin.gain = 0.45 * gain;
+    s.add(skin);
+    Tone slap;
+    slap.wave = Wave::Noise;
+    slap.start = start;
+    slap.length = 0.015;
+    slap.env = {0.001, 0.03, 0.0, 0.02};
+    slap.highpass = 600;
+    slap.lowpass = 3000;
+    slap.gain = 0.25 * gain;
+    s.add(slap);
+}
+
+void logDrum(Synth& s, double start, double gain) {
     Tone t;
     t.start = start;
-    t.length = 0.02;
-    t.freq = noteHz(midi);
-    t.env = {0.001, 0.12, 0.0, 0.12};
-    t.partials = {{1.51, 0.6, 0.06}, {2.37, 0.4, 0.04}, {3.1, 0.2, 0.03}};
-    t.gain = 0.22 * gain;
+    t.length = 0.08;
+    t.freq = 330;
+    t.freqEnd = 300;
+    t.env = {0.001, 0.15, 0.0, 0.05};
+    t.partials = {{2.02, 0.5, 0.05}, {3.4, 0.2, 0.02}};
+    t.gain = 0.4 * gain;
     s.add(t);
+}
+
+void brush(Synth& s, double start, double gain) {
+    Tone t;
+    t.wave = Wave::Noise;
+    t.start = start;
+    t.length = 0.08;
+    t.env = {0.03, 0.08, 0.0, 0.06};
+    t.highpass = 2500;
+    t.lowpass = 8000;
+    t.gain = 0.14 * gain;
+    s.add(t);
+}
+
+void coin(Synth& s, double start, double midi, double gain) {
+    Tone impact;
+    impact.wave = Wave::Noise;
+    impact.start = start;
+    impact.length = 0.003;
+    impact.env = {0.0005, 0.006, 0.0, 0.004};
+    impact.highpass = 900;
+    impact.lowpass = 6000;
+    impact.gain = 0.5 * gain;
+    s.add(impact);
+    Tone ring;
+    ring.start = start + 0.001;
+    ring.length = 0.01;
+    ring.freq = noteHz(midi);
+    ring.env = {0.001, 0.14, 0.0, 0.1};
+    ring.partials = {{0.5, 0.5, 0.03}, {1.51, 0.4, 0.05}, {2.37, 0.25, 0.035}};
+    ring.gain = 0.2 * gain;
+    s.add(ring);
 }
 
 } // namespace ag::instrument

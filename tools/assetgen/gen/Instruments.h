@@ -18,6 +18,19 @@ Tone pizzicato();
 Tone flute();
 Tone bass();
 Tone synthBass();
+// Plucked or bowed double bass with its upper partials, so a walking line
+// still reads on a speaker that cannot play its fundamental.
+Tone uprightBass();
+Tone tuba();
+Tone organ(); // calliope: flue pipes, a little wobble
+Tone clarinet();
+Tone vibraphone();
+Tone reed(); // nasal double reed
+Tone harp();
+Tone musicBox();
+Tone glockenspiel();
+Tone recorder();
+Tone horn();
 
 // Plays tone at the MIDI note from `start` for `length` seconds.
 void play(Synth& s, Tone tone, double midi, double start, double length, double gain = 1);
@@ -30,7 +43,10 @@ void tom(Synth& s, double start, double midi, double gain = 1);
 void shaker(Synth& s, double start, double gain = 1);
 void woodblock(Synth& s, double start, double gain = 1);
 void gong(Synth& s, double start, double gain = 1);
-// A metallic ping: one coin hitting others.
+void frameDrum(Synth& s, double start, double gain = 1);
+void logDrum(Synth& s, double start, double gain = 1);
+void brush(Synth& s, double start, double gain = 1);
+// One coin landing on others: the click of the impact, then its metallic ring.
 void coin(Synth& s, double start, double midi, double gain = 1);
 
 } // namespace ag::instrument

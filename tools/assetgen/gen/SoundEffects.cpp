@@ -1,14 +1,18 @@
 // The short sound effects, in hd/base (LightCherry's own in its folder): a
-// click for buttons, a whoosh for a spin, a thunk per reel stop, sparkles for
-// landing Scatters and Bonus symbols, rising chimes for wins by size,
-// fanfares for big wins and level-ups, a coin rattle for counting amounts.
+// click for buttons, a whoosh for a spin, a wooden clack per reel stop (one
+// variant per reel), sparkles for landing Scatters and Bonus symbols, chimes
+// that grow with the win, fanfares for big wins and level-ups, a coin rattle
+// for counting amounts. Each is levelled by its loudness tier, not its peak.
 #include "tools/assetgen/core/SoundFile.h"
 #include "tools/assetgen/core/Themes.h"
 #include "tools/assetgen/gen/Generators.h"
 #include "tools/assetgen/gen/Groove.h"
 #include "tools/assetgen/gen/Instruments.h"
 
+#include <cmath>
+#include <functional>
 #include <initializer_list>
+#include <string>
 
 namespace ag {
 
@@ -32,18 +36,34 @@ void chordAt(Synth& s, const Tone& voice, std::initializer_list<const char*> not
         play(s, voice, midiOf(n), start, length, gain);
 }
 
+// Loudness tiers in LUFS over the loudest 400 ms: taps sit lowest, then the
+// reel stops, wins rising with their size, and the fanfares, the big win
+// above everything else. The encoder's low-pass takes off about 0.4 LU, so
+// each sits that much above the middle of its window.
+constexpr double kTap = -18.8;
+constexpr double kReelStop = -14.8;
+constexpr double kCue = -13.2; // a symbol lands, a feature may start
+constexpr double kSmallWin = -13.2;
+constexpr double kWin = -12.4;
+constexpr double kLargeWin = -11.6;
+constexpr double kFanfare = -9.3;
+constexpr double kBigWin = -8.6;
+
+// Every effect renders into this much room and is then cut where it has rung out.
+constexpr double kRoom = 3.8;
+
 // Many small coins falling on each other over `length` seconds.
 void rattle(Synth& s, double start, double length, int coins, std::uint32_t seed) {
     std::uint32_t x = seed;
     for (int i = 0; i < coins; ++i) {
         x = x * 1664525u + 1013904223u;
         const double t = start + length * i / coins + (x >> 24) / 255.0 * length / coins;
-        coin(s, t, 96 + (x >> 8) % 10, 0.6 + ((x >> 16) % 40) / 100.0);
+        coin(s, t, 86 + (x >> 8) % 12, 0.6 + ((x >> 16) % 40) / 100.0);
     }
 }
 
 Synth click() {
-    Synth s(0.12);
+    Synth s(kRoom);
     Tone t;
     t.wave = Wave::Square;
     t.freq = 1900;
@@ -58,7 +78,7 @@ Synth click() {
 }
 
 Synth spin() {
-    Synth s(0.6);
+    Synth s(kRoom);
     Tone whoosh;
     whoosh.wave = Wave::Noise;
     whoosh.length = 0.3;
@@ -78,29 +98,53 @@ Synth spin() {
     return s;
 }
 
-Synth reelStop() {
-    Synth s(0.3);
-    Tone thunk;
-    thunk.freq = 130;
-    thunk.freqEnd = 55;
-    thunk.length = 0.1;
-    thunk.env = {0.001, 0.12, 0.0, 0.06};
-    thunk.gain = 0.9;
-    s.add(thunk);
+// A reel locking into place: a wooden clack in the range a phone speaker
+// plays, a knock of noise, a latch tick, the reel settling back once, and a
+// little body underneath. Each reel has its own pitch and grain, so five
+// stops in a row walk rather than repeat.
+Synth reelStop(int reel) {
+    Synth s(kRoom, 44100, 40 + reel);
+    const double shift = std::pow(2.0, (reel - 2) * 1.5 / 12);
+    Tone clack;
+    clack.freq = 620 * shift;
+    clack.length = 0.01;
+    clack.env = {0.0015, 0.16, 0.0, 0.05};
+    clack.partials = {{1.57, 0.6, 0.06}, {2.41, 0.45, 0.035}, {3.93, 0.25, 0.015}};
+    clack.gain = 0.5;
+    s.add(clack);
+    Tone settle = clack;
+    settle.start = 0.075;
+    settle.freq = 590 * shift;
+    settle.gain = 0.3;
+    s.add(settle);
     Tone knock;
     knock.wave = Wave::Noise;
-    knock.length = 0.02;
-    knock.env = {0.001, 0.03, 0.0, 0.02};
-    knock.lowpass = 1800;
-    knock.gain = 0.5;
+    knock.length = 0.015;
+    knock.env = {0.001, 0.04, 0.0, 0.02};
+    knock.highpass = 700;
+    knock.lowpass = 4500;
+    knock.gain = 0.45;
     s.add(knock);
-    woodblock(s, 0.0, 0.4);
+    Tone latch;
+    latch.start = 0.004;
+    latch.freq = 2300 * shift;
+    latch.length = 0.004;
+    latch.env = {0.0005, 0.02, 0.0, 0.01};
+    latch.gain = 0.12;
+    s.add(latch);
+    Tone body;
+    body.freq = 300 * shift;
+    body.freqEnd = 180 * shift;
+    body.length = 0.05;
+    body.env = {0.002, 0.1, 0.0, 0.05};
+    body.gain = 0.3;
+    s.add(body);
     return s;
 }
 
 // The reels slow down for a possible feature: a shimmering rise.
 Synth anticipation() {
-    Synth s(1.3);
+    Synth s(kRoom);
     Tone trem = lead();
     trem.vibratoHz = 12;
     trem.vibratoDepth = 0.5;
@@ -114,21 +158,23 @@ Synth anticipation() {
 }
 
 Synth blip(const char* from, const char* to) {
-    Synth s(0.25);
+    Synth s(kRoom);
     run(s, marimba(), {from, to}, 0, 0.06, 0.1);
     return s;
 }
 
-// A Scatter lands: a bright cascade of bells.
+// A Scatter lands: a cascade of bells over a warm vibraphone chord, in the
+// middle of the range rather than up where it would only hiss.
 Synth scatter() {
-    Synth s(1.2);
-    run(s, bell(), {"C7", "E7", "G7", "C8", "G7", "C8"}, 0, 0.06, 0.5, 1.2);
+    Synth s(kRoom);
+    run(s, bell(), {"C6", "E6", "G6", "C7", "G6", "C7"}, 0, 0.06, 0.5, 1.0);
+    chordAt(s, vibraphone(), {"C5", "E5", "G5"}, 0, 0.3, 0.8);
     s.echo(0.11, 0.35);
     return s;
 }
 
 Synth autoSpin() {
-    Synth s(0.6);
+    Synth s(kRoom);
     run(s, lead(), {"C6", "E6", "G6"}, 0, 0.07, 0.12);
     run(s, bell(), {"C7"}, 0.21, 0.1, 0.3);
     return s;
@@ -136,7 +182,7 @@ Synth autoSpin() {
 
 Synth fanfare(std::initializer_list<const char*> climb, std::initializer_list<const char*> last, double hold,
               bool drums) {
-    Synth s(0.14 * climb.size() + hold + 0.8);
+    Synth s(kRoom);
     if (drums)
         for (int i = 0; i < 8; ++i)
             snare(s, i * 0.035, 0.3 + i * 0.05);
@@ -144,6 +190,7 @@ Synth fanfare(std::initializer_list<const char*> climb, std::initializer_list<co
     const double top = 0.05 + 0.14 * climb.size();
     chordAt(s, brass(), last, top, hold);
     chordAt(s, strings(), last, top, hold, 2.0);
+    play(s, tuba(), midiOf(*last.begin()) - 12, top, hold);
     run(s, bell(), {"C7", "E7", "G7", "C8"}, top, 0.05, 0.6, 0.6);
     if (drums) {
         kick(s, top);
@@ -166,8 +213,10 @@ Synth levelUp() {
     return s;
 }
 
+// A drum roll, four brass chords over a tuba walking up to the tonic, a gong
+// and a shower of coins; the last chord rings out before the pop-up closes.
 Synth bigWin() {
-    Synth s(3.0);
+    Synth s(kRoom);
     for (int i = 0; i < 14; ++i)
         snare(s, i * 0.04, 0.25 + i * 0.04);
     const double bar = 0.45;
@@ -176,6 +225,7 @@ Synth bigWin() {
     chordAt(s, brass(), {"G4", "B4", "D5", "G5"}, 0.6 + 2 * bar, bar * 0.9);
     chordAt(s, brass(), {"C5", "E5", "G5", "C6"}, 0.6 + 3 * bar, 0.9);
     chordAt(s, strings(), {"C4", "G4", "C5", "E5"}, 0.6 + 3 * bar, 0.9, 2.0);
+    run(s, tuba(), {"C3", "F2", "G2", "C3"}, 0.6, bar, bar * 0.8);
     for (int i = 0; i < 4; ++i)
         kick(s, 0.6 + i * bar);
     gong(s, 0.6 + 3 * bar, 0.6);
@@ -184,7 +234,7 @@ Synth bigWin() {
 }
 
 Synth tada() {
-    Synth s(1.6);
+    Synth s(kRoom);
     run(s, brass(), {"G4", "C5"}, 0, 0.12, 0.1);
     chordAt(s, brass(), {"C5", "E5", "G5", "C6"}, 0.24, 0.7);
     run(s, bell(), {"G6", "C7", "E7", "G7"}, 0.24, 0.06, 0.5, 0.7);
@@ -192,13 +242,13 @@ Synth tada() {
 }
 
 Synth coinAdd() {
-    Synth s(1.4);
+    Synth s(kRoom);
     rattle(s, 0, 1.1, 30, 3);
     return s;
 }
 
 Synth cardFlip() {
-    Synth s(0.25);
+    Synth s(kRoom);
     Tone swish;
     swish.wave = Wave::Noise;
     swish.length = 0.06;
@@ -213,7 +263,7 @@ Synth cardFlip() {
 
 // The wheel turning: ticks that slow down.
 Synth turntable() {
-    Synth s(3.4);
+    Synth s(kRoom);
     double t = 0, gap = 0.05;
     while (t < 3.0) {
         woodblock(s, t, 0.6);
@@ -223,15 +273,37 @@ Synth turntable() {
     return s;
 }
 
-Synth winChime(std::initializer_list<const char*> notes, double step) {
-    Synth s(step * notes.size() + 0.9);
-    run(s, bell(), notes, 0, step, 0.6, 1.1);
-    run(s, marimba(), notes, 0, step, 0.3, 0.6);
+// Wins by size: the bigger the win, the longer the run and the more voices
+// join it. Size 1 is a mallet phrase, 2 adds a held vibraphone chord and a
+// coin, 3 adds a bass note, a brass chord and a spill of coins.
+Synth winChime(int size, std::initializer_list<const char*> notes, std::initializer_list<const char*> chord,
+               double step) {
+    Synth s(kRoom, 44100, 20 + size);
+    run(s, marimba(), notes, 0, step, 0.3, 1.0);
+    run(s, bell(), notes, 0.01, step, 0.5, 0.5);
+    const double top = step * notes.size();
+    if (size >= 2) {
+        chordAt(s, vibraphone(), chord, top, 0.4, 0.8);
+        coin(s, top, 88, 0.9);
+    }
+    if (size >= 3) {
+        play(s, bass(), midiOf(*chord.begin()) - 24, top, 0.5, 1.2);
+        chordAt(s, brass(), chord, top, 0.45, 0.7);
+        rattle(s, top + 0.05, 0.5, 10, 17);
+    }
+    return s;
+}
+
+// A free spin's win is added to the total: a coin drops, a short chime answers.
+Synth freeSpinCoin() {
+    Synth s = winChime(1, {"G5", "B5", "D6"}, {"G4"}, 0.07);
+    coin(s, 0, 86, 1.0);
+    coin(s, 0.05, 91, 0.8);
     return s;
 }
 
 Synth doubleFail() {
-    Synth s(1.6);
+    Synth s(kRoom);
     Tone horn = brass();
     horn.lowpass = 1200;
     run(s, horn, {"G4", "F#4", "F4"}, 0, 0.28, 0.25);
@@ -242,7 +314,7 @@ Synth doubleFail() {
 }
 
 Synth doubleWin() {
-    Synth s(1.3);
+    Synth s(kRoom);
     run(s, marimba(), {"C5", "E5", "G5", "C6"}, 0, 0.07, 0.2);
     chordAt(s, brass(), {"C5", "E5", "G5", "C6"}, 0.28, 0.5);
     run(s, bell(), {"E7", "G7", "C8"}, 0.28, 0.05, 0.5, 0.6);
@@ -250,7 +322,7 @@ Synth doubleWin() {
 }
 
 Synth pointTick() {
-    Synth s(0.15);
+    Synth s(kRoom);
     woodblock(s, 0, 0.9);
     play(s, bell(), midiOf("A6"), 0, 0.05, 0.4);
     return s;
@@ -263,7 +335,7 @@ Synth dailyReward() {
 }
 
 Synth windiamond() {
-    Synth s(1.8);
+    Synth s(kRoom);
     run(s, bell(), {"C6", "E6", "G6", "C7", "E7", "G7", "C8"}, 0, 0.07, 0.5);
     rattle(s, 0.2, 1.2, 26, 9);
     s.echo(0.12, 0.3);
@@ -271,7 +343,7 @@ Synth windiamond() {
 }
 
 Synth bigWild() {
-    Synth s(2.0);
+    Synth s(kRoom);
     gong(s, 0, 1.0);
     Tone whoosh;
     whoosh.wave = Wave::Noise;
@@ -286,7 +358,7 @@ Synth bigWild() {
 }
 
 Synth boom() {
-    Synth s(1.0);
+    Synth s(kRoom);
     Tone drop;
     drop.freq = 110;
     drop.freqEnd = 35;
@@ -306,13 +378,13 @@ Synth boom() {
 }
 
 Synth countThree() {
-    Synth s(0.5);
+    Synth s(kRoom);
     run(s, lead(), {"A5", "A5", "E6"}, 0, 0.11, 0.07);
     return s;
 }
 
 Synth linkFrame() {
-    Synth s(1.8);
+    Synth s(kRoom);
     Tone swell = strings();
     swell.env = {0.7, 0.2, 0.9, 0.4};
     swell.lowpass = 2500;
@@ -330,14 +402,14 @@ Synth linkOverWin() {
 }
 
 Synth cherryReelStop() {
-    Synth s = reelStop();
+    Synth s = reelStop(2);
     Tone zap = lead();
-    zap.freq = noteHz(midiOf("E7"));
-    zap.freqEnd = noteHz(midiOf("E6"));
+    zap.freq = noteHz(midiOf("E6"));
+    zap.freqEnd = noteHz(midiOf("E5"));
     zap.length = 0.12;
     zap.env = {0.002, 0.12, 0.0, 0.05};
     s.add(zap);
-    run(s, bell(), {"B6", "E7"}, 0.02, 0.05, 0.3, 0.7);
+    run(s, bell(), {"B5", "E6"}, 0.02, 0.05, 0.3, 0.7);
     return s;
 }
 
@@ -346,67 +418,76 @@ Synth cherryReelStop() {
 void generateSoundEffects(AssetWriter& out) {
     const std::string base = std::string(kBaseFolder) + "/";
     const std::string cherry = themeFolder(theme("LightCherry")) + "/";
-    // Taps, ticks and noisy swishes (which overshoot once encoded) stay below
-    // the chimes and fanfares.
-    auto job = [](std::string path, Synth (*render)(), double peak = 0.85) {
-        return SoundJob{std::move(path), render, 96, peak};
+    auto job = [](std::string path, std::function<Synth()> render, double lufs) {
+        return SoundJob{std::move(path), std::move(render), {lufs}};
     };
-    const std::vector<SoundJob> jobs = {
-        job(base + "sound_slots_click.mp3", click, 0.6),
-        job(base + "spin.mp3", spin, 0.7),
-        job(base + "reel_stop_5.mp3", reelStop),
-        job(base + "bonus_two.mp3", anticipation),
+    std::vector<SoundJob> jobs = {
+        job(base + "sound_slots_click.mp3", click, kTap),
+        job(base + "spin.mp3", spin, kTap + 0.5),
+        job(base + "bonus_two.mp3", anticipation, kCue),
         job(
-            base + "increase_bet.mp3", [] { return blip("E6", "A6"); }, 0.6),
+            base + "increase_bet.mp3", [] { return blip("E6", "A6"); }, kTap),
         job(
-            base + "decrease_bet.mp3", [] { return blip("A6", "E6"); }, 0.6),
-        job(base + "scatter.mp3", scatter),
-        job(base + "auto_spin_active.mp3", autoSpin),
-        job(base + "bonus.mp3", bonus),
-        job(base + "five_of_kind.mp3", fiveOfKind),
-        job(base + "sound_slots_levelup.mp3", levelUp),
-        job(base + "sound_bigwin.mp3", bigWin),
-        job(base + "sound_bonus_game_win_voice.mp3", tada),
-        job(base + "sound_coin_add.mp3", coinAdd),
-        job(base + "cardstone.mp3", cardFlip, 0.65),
-        job(base + "turntable.mp3", turntable, 0.6),
-        job(base + "music_winspin.mp3",
+            base + "decrease_bet.mp3", [] { return blip("A6", "E6"); }, kTap),
+        job(base + "scatter.mp3", scatter, kCue + 0.5),
+        job(base + "auto_spin_active.mp3", autoSpin, kTap),
+        job(base + "bonus.mp3", bonus, kFanfare),
+        job(base + "five_of_kind.mp3", fiveOfKind, kFanfare + 0.3),
+        job(base + "sound_slots_levelup.mp3", levelUp, kFanfare),
+        job(base + "sound_bigwin.mp3", bigWin, kBigWin),
+        job(base + "sound_bonus_game_win_voice.mp3", tada, kWin),
+        job(base + "sound_coin_add.mp3", coinAdd, kSmallWin),
+        job(base + "cardstone.mp3", cardFlip, kTap),
+        job(base + "turntable.mp3", turntable, kTap),
+        job(
+            base + "music_winspin.mp3",
             [] {
-                return winChime({"G5", "C6", "E6", "G6", "C7"}, 0.09);
-            }),
-        job(base + "daily_bonus.mp3",
+                return winChime(3, {"G5", "C6", "E6", "G6", "C7"}, {"C5", "E5", "G5"}, 0.09);
+            },
+            kLargeWin),
+        job(
+            base + "daily_bonus.mp3",
             [] {
-                return winChime({"C6", "G6", "C7"}, 0.1);
-            }),
-        job(base + "sound_daily_reward.mp3", dailyReward),
-        job(base + "music_windiamond.mp3", windiamond),
-        job(base + "sound_double_fail.mp3", doubleFail),
-        job(base + "sound_double_win.mp3", doubleWin),
-        job(base + "sound_double_point.mp3", pointTick, 0.6),
-        // Wins by size: a smaller win, one about the bet, and one of two bets or more.
-        job(base + "music_lightcherry_last_win_1.mp3",
+                return winChime(2, {"C6", "G6", "C7"}, {"C5", "G5"}, 0.1);
+            },
+            kWin),
+        job(base + "sound_daily_reward.mp3", dailyReward, kLargeWin),
+        job(base + "music_windiamond.mp3", windiamond, kWin),
+        job(base + "sound_double_fail.mp3", doubleFail, kSmallWin),
+        job(base + "sound_double_win.mp3", doubleWin, kWin),
+        job(base + "sound_double_point.mp3", pointTick, kTap),
+        // Wins by size: a smaller win than the bet, one about the bet, one of two bets or more.
+        job(
+            base + "music_lightcherry_last_win_1.mp3",
             [] {
-                return winChime({"E6", "G6"}, 0.08);
-            }),
-        job(base + "music_lightcherry_last_win_4.mp3",
+                return winChime(1, {"E5", "G5", "C6"}, {"C5"}, 0.08);
+            },
+            kSmallWin),
+        job(
+            base + "music_lightcherry_last_win_4.mp3",
             [] {
-                return winChime({"C6", "E6", "G6"}, 0.08);
-            }),
-        job(base + "sound_last_win_2.mp3",
+                return winChime(2, {"C5", "E5", "G5", "C6"}, {"C5", "E5", "G5"}, 0.08);
+            },
+            kWin),
+        job(
+            base + "sound_last_win_2.mp3",
             [] {
-                return winChime({"C6", "E6", "G6", "C7", "E7"}, 0.08);
-            }),
-        job(base + "sound_last_win_3.mp3",
-            [] {
-                return winChime({"G6", "B6", "D7", "G7"}, 0.07);
-            }),
-        job(base + "sound_goldendragon_v2_bigwild.mp3", bigWild),
-        job(cherry + "music_lightcherry_boom.mp3", boom),
-        job(cherry + "music_lightcherry_link_count_3.mp3", countThree),
-        job(cherry + "music_lightcherry_link_frame.mp3", linkFrame),
-        job(cherry + "music_lightcherry_link_over_win.mp3", linkOverWin),
-        job(cherry + "music_lightcherry_reel_stop.mp3", cherryReelStop),
+                return winChime(3, {"C5", "E5", "G5", "C6", "E6", "G6"}, {"C5", "E5", "G5", "C6"}, 0.07);
+            },
+            kLargeWin),
+        job(base + "sound_last_win_3.mp3", freeSpinCoin, kWin),
+        job(base + "sound_goldendragon_v2_bigwild.mp3", bigWild, kWin),
+        job(cherry + "music_lightcherry_boom.mp3", boom, kWin),
+        job(cherry + "music_lightcherry_link_count_3.mp3", countThree, kTap + 0.5),
+        job(cherry + "music_lightcherry_link_frame.mp3", linkFrame, kWin),
+        job(cherry + "music_lightcherry_link_over_win.mp3", linkOverWin, kFanfare + 0.2),
+        job(cherry + "music_lightcherry_reel_stop.mp3", cherryReelStop, kReelStop),
     };
+    // "reel_stop_5" is the one the reels play today; "reel_stop_1" to "_4" are the other reels' variants.
+    for (int reel = 1; reel <= 5; ++reel)
+        jobs.push_back(job(
+            base + "reel_stop_" + std::to_string(reel) + ".mp3", [reel] { return reelStop(reel - 1); },
+            kReelStop));
     writeSounds(out, jobs, 4);
 }
 
