@@ -38,7 +38,9 @@
 namespace {
 
 constexpr char kSpinSound[] = "spin";
-constexpr char kReelStopSound[] = "reel_stop_5";
+// Each reel lands with its own take of the stop ("reel_stop_1" to "_5"), so five landings a spin do
+// not sound like one.
+constexpr char kReelStopSoundPrefix[] = "reel_stop_";
 constexpr char kAnticipationSound[] = "bonus_two";
 constexpr char kReelEffectLayout[] = "ReelEffect";
 constexpr char kDefaultTimeline[] = "Default Timeline";
@@ -379,7 +381,7 @@ void GameMainLayer::stopAllReels() {
 }
 
 void GameMainLayer::showItemBulingAnim(int reel) {
-    AudioManager::getInstance()->PlaySoundEffect(kReelStopSound);
+    AudioManager::getInstance()->PlaySoundEffect(kReelStopSoundPrefix + std::to_string(reel + 1));
     for (eng::Node* child : reelNodes_[reel]->getChildren()) {
         if (auto* cell = dynamic_cast<SymbolSpriteUnit*>(child)) {
             cell->runAnimation(kBulingTimeline);

@@ -85,6 +85,14 @@ void MachineTest::showMachine(const std::string& theme) {
     ASSERT_NE(GameMainLayer::Instance(), nullptr) << "the machine layout could not be read";
 }
 
+int MachineTest::reelStopSounds() {
+    int count = 0;
+    for (int reel = 1; reel <= GameMainLayer::kReels; ++reel) {
+        count += soundCount("reel_stop_" + std::to_string(reel));
+    }
+    return count;
+}
+
 void MachineTest::killAndRelaunch() {
     namespace fs = std::filesystem;
     // What a kill leaves: the database and its write-ahead log as they stand, copied while the store is

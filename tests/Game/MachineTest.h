@@ -106,6 +106,8 @@ protected:
     static DataCenter& record() { return *DataCenter::shared(); }
     std::vector<std::string> sounds() { return harness.audio().playedEffects(); }
     int soundCount(const std::string& key);
+    // The reels' landing sounds played so far, every reel's take counted.
+    int reelStopSounds();
     RecordingAdProvider& ads() const { return *ads_; }
 
     // From a tap to the result of a spin without anticipation: 0.05 s before the reels start, 2.25 s

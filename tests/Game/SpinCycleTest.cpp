@@ -54,7 +54,9 @@ TEST_F(GameMainLayerTest, PaidSpinChargesTheBetAndPaysTheLine) {
     EXPECT_EQ(record().getShownCoins(), coins - kBet + 20000) << "the win is counted into the bar";
     EXPECT_EQ(record().lastSpinWin, 20000);
     EXPECT_EQ(soundCount("music_lightcherry_last_win_1"), 1);
-    EXPECT_EQ(soundCount("reel_stop_5"), 5);
+    for (const char* stop : {"reel_stop_1", "reel_stop_2", "reel_stop_3", "reel_stop_4", "reel_stop_5"}) {
+        EXPECT_EQ(soundCount(stop), 1) << stop << ": each reel lands with its own stop";
+    }
     EXPECT_EQ(spy.count("stop_spin"), 2);
     EXPECT_FALSE(spy.posts().back().integer()) << "the result posts no payload";
     EXPECT_EQ(lastWinShown(), "20,000");
@@ -131,9 +133,9 @@ TEST_F(GameMainLayerTest, ReelsAfterTheSecondScatterSpinLongerUnderTheEffect) {
     const double start = eng::Director::getInstance()->getTotalTime();
     bool effectsShownAfterReel3 = false;
     while (times.size() < 5 && eng::Director::getInstance()->getTotalTime() - start < 4) {
-        const int landed = soundCount("reel_stop_5");
+        const int landed = reelStopSounds();
         step();
-        if (soundCount("reel_stop_5") > landed) {
+        if (reelStopSounds() > landed) {
             times.push_back(eng::Director::getInstance()->getTotalTime() - start);
             if (times.size() == 3) {
                 eng::Node* effect = machine().getChildByTag(GameMainLayer::kReelEffectTag + 4);

@@ -483,7 +483,7 @@ void generateSoundEffects(AssetWriter& out) {
         job(cherry + "music_lightcherry_link_over_win.mp3", linkOverWin, kFanfare + 0.2),
         job(cherry + "music_lightcherry_reel_stop.mp3", cherryReelStop, kReelStop),
     };
-    // "reel_stop_5" is the one the reels play today; "reel_stop_1" to "_4" are the other reels' variants.
+    // "reel_stop_1" to "_5": reel n lands with its own take.
     for (int reel = 1; reel <= 5; ++reel)
         jobs.push_back(job(
             base + "reel_stop_" + std::to_string(reel) + ".mp3", [reel] { return reelStop(reel - 1); },
