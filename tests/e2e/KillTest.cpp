@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -118,10 +119,15 @@ void killOver(const fs::path& folder, int kills, unsigned seedBase, Counts& coun
     fs::create_directories(folder / "data");
     // A first session collects today's daily bonus, so every later run goes straight to the machine.
     std::ofstream(folder / "daily.slot") << "wait 5.7\ntap-node spin\nwait 5.5\ntap-node collect\nwait 1\n";
+    const auto started = std::chrono::steady_clock::now();
     const pid_t first = startSlot(folder, seedBase, "daily.slot");
     int status = 0;
     ASSERT_EQ(waitpid(first, &status, 0), first);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the daily-bonus session failed";
+    // That session takes about 0.4 s on a quiet machine; a slower one (a loaded machine, the sanitizer
+    // build) gets lives as much longer, so its runs still reach the reels before they are killed.
+    const double slowness = std::max(
+        1.0, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() / 0.4);
 
     const MachineRules rules = Machines::base("GoldenDragon_v2");
     std::mt19937 random(seedBase);
@@ -130,7 +136,8 @@ void killOver(const fs::path& folder, int kills, unsigned seedBase, Counts& coun
     PlayInProgress before;
     for (int kill = 0; kill < kills; ++kill) {
         const pid_t child = startSlot(folder, seedBase + static_cast<unsigned>(kill) + 1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(lifeMillis(random)));
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(static_cast<int>(lifeMillis(random) * slowness)));
         ::kill(child, SIGKILL);
         ASSERT_EQ(waitpid(child, &status, 0), child);
         // A run that ended by itself first is no fault of the store's; it must have ended cleanly.
