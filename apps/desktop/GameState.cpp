@@ -7,6 +7,8 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TransitionFade.h"
+#include "engine/platform/MessageBox.h"
+#include "engine/platform/Services.h"
 #include "engine/script/SceneQuery.h"
 
 #include <algorithm>
@@ -127,4 +129,12 @@ void describeGame(nlohmann::json& state) {
     state["player"] = describePlayer();
     state["popups"] = scene ? popupsOn(*scene) : nlohmann::json::array();
     state["carouselOffset"] = g_rSaveOffX;
+    // Headless, message boxes are only recorded: a session's states say what the player was told.
+    nlohmann::json boxes = nlohmann::json::array();
+    if (const auto* recorded = dynamic_cast<const eng::RecordingMessageBox*>(&eng::messageBox())) {
+        for (const eng::RecordingMessageBox::Shown& box : recorded->shown()) {
+            boxes.push_back({{"title", box.title}, {"text", box.text}});
+        }
+    }
+    state["messageBoxes"] = std::move(boxes);
 }
