@@ -41,7 +41,9 @@ protected:
                             folder / "slot.log");
     }
 
-    const fs::path folder = fs::path(SLOT_BUILD_DIR) / "artefacts" / "e2e" / "data_folder_in_use";
+    // One folder a test: ctest runs the two at once.
+    const fs::path folder = fs::path(SLOT_BUILD_DIR) / "artefacts" / "e2e" / "data_folder_in_use" /
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name();
     const fs::path playerFile = folder / "data" / std::string(eng::UserDefault::kFileName);
 };
 
