@@ -131,7 +131,19 @@ std::optional<ScriptRunner::Outcome> ScriptRunner::tapNode(const ScriptCommand& 
                                      std::to_string(*command.tag));
         }
     }
-    return tap(worldRectOf(*node).center()) ? std::nullopt : std::optional(Outcome::Ended);
+    // A node that is not touchable itself (a button's holder, sized by its layout rather than by what it
+    // holds) is tapped where the first touchable node inside it is.
+    Node* target = node;
+    if (!isTouchable(*node)) {
+        forEachShownNode(*node, [&target](Node& inside) {
+            if (!isTouchable(inside)) {
+                return true;
+            }
+            target = &inside;
+            return false;
+        });
+    }
+    return tap(worldRectOf(*target).center()) ? std::nullopt : std::optional(Outcome::Ended);
 }
 
 ScriptRunner::Outcome ScriptRunner::fail(const ScriptCommand& command, const std::string& what) {
