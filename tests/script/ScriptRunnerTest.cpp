@@ -192,6 +192,18 @@ TEST_F(ScriptRunnerTest, TapNodeFindsTheFirstShownNodeByNameOrClassAndTag) {
     EXPECT_EQ(betTaps, 3);
 }
 
+TEST_F(ScriptRunnerTest, TapNodeOnAButtonsHolderTapsTheButtonInside) {
+    int taps = 0;
+    auto* holder = Node::create(); // sized by nothing it holds: its centre is its corner
+    holder->setName("spin_holder");
+    holder->setPosition(800, 100);
+    scene_->addChild(holder);
+    addButton(holder, "", 1, {60, 30}, &taps);
+    EXPECT_EQ(run("tap-node spin_holder
+"), Outcome::Finished);
+    EXPECT_EQ(taps, 1);
+}
+
 TEST_F(ScriptRunnerTest, ACommandThatCannotBeDoneStopsTheScriptAtItsLine) {
     harness_.log().silence("test.script:");
     int taps = 0;
