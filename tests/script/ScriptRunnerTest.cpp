@@ -199,8 +199,7 @@ TEST_F(ScriptRunnerTest, TapNodeOnAButtonsHolderTapsTheButtonInside) {
     holder->setPosition(800, 100);
     scene_->addChild(holder);
     addButton(holder, "", 1, {60, 30}, &taps);
-    EXPECT_EQ(run("tap-node spin_holder
-"), Outcome::Finished);
+    EXPECT_EQ(run("tap-node spin_holder\n"), Outcome::Finished);
     EXPECT_EQ(taps, 1);
 }
 
