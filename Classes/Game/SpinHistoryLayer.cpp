@@ -49,7 +49,7 @@ const char* const kHeadings[SpinHistoryLayer::kColumns] = {"TIME", "MACHINE", "B
 
 std::string localTimeText(std::int64_t seconds) {
     const std::tm local = wallClock().localTime(seconds);
-    char text[16];
+    char text[32]; // room for any int, though a calendar field has two digits
     std::snprintf(text, sizeof text, "%02d-%02d %02d:%02d", local.tm_mon + 1, local.tm_mday, local.tm_hour,
                   local.tm_min);
     return text;
