@@ -168,12 +168,14 @@ void SpinHistoryLayer::buildHeadings() {
 
 void SpinHistoryLayer::buildRows() {
     const float firstRow = panel_.maxY() - kHeadingsDrop - kRowHeight;
+    stripes_ = eng::Node::create();
+    addChild(stripes_);
     for (int row = 0; row < kRowsPerPage; ++row) {
         const float y = firstRow - row * kRowHeight;
         if (row % 2 == 0) {
             auto* stripe = eng::LayerColor::create(kStripe, panel_.size.width - kInset, kRowHeight);
             stripe->setPosition(panel_.origin.x + kInset / 2, y - kRowHeight / 2);
-            addChild(stripe);
+            stripes_->addChild(stripe);
         }
         std::vector<eng::Label*>& cells = cells_.emplace_back();
         for (int column = 0; column < kColumns; ++column) {
@@ -253,6 +255,7 @@ void SpinHistoryLayer::showPage(int page) {
             }
         }
     }
+    stripes_->setVisible(!spins_.empty());
     if (emptyNote_) {
         emptyNote_->setVisible(spins_.empty());
     }

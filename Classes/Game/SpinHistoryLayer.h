@@ -70,6 +70,7 @@ private:
     eng::Rect panel_;
     float columnLeft_[kColumns + 1] = {};
     // Children of the layer (owned through the tree).
+    eng::Node* stripes_ = nullptr;                // the rows' backgrounds, hidden while there are none
     std::vector<std::vector<eng::Label*>> cells_; // [row][column]
     eng::Label* emptyNote_ = nullptr;
     eng::Label* pageLabel_ = nullptr;
