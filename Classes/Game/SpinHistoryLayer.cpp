@@ -75,13 +75,14 @@ eng::Label* addLabel(eng::Node& parent, const char* font, const std::string& tex
     return label;
 }
 
-} // namespace
-
-std::vector<std::string> SpinHistoryLayer::rowTexts(const JournalEntry& spin) {
+// One text per column.
+std::vector<std::string> rowTexts(const JournalEntry& spin) {
     return {localTimeText(spin.time), spin.theme,
             spin.bet > 0 ? cfg::formatTo3digitsValue(spin.bet) : std::string("free"),
             cfg::formatTo3digitsValue(spin.win), spin.features.empty() ? std::string("-") : spin.features};
 }
+
+} // namespace
 
 bool SpinHistoryLayer::init() {
     if (!Layer::init()) {

@@ -1,9 +1,9 @@
 #pragma once
 // SpinHistoryLayer: the pop-up that lists the player's latest spins, read from the wallet's journal
 // when it opens: up to kSpinsShown, newest first, kRowsPerPage to a page. A row shows the local time
-// ("MM-DD HH:MM"), the machine, the bet, the win and what the spin set off; "No spins yet" stands in
-// for an empty journal. Previous and next buttons page through the list; the close button (or Escape)
-// removes the pop-up.
+// ("MM-DD HH:MM"), the machine, the bet ("free" for a free spin), the win and what the spin set off
+// ("-" for nothing); "No spins yet" stands in for an empty journal. Previous and next buttons page
+// through the list; the close button (or Escape) removes the pop-up.
 //
 // It opens over the machine screen or the lobby and takes the whole visible area: a dimmed backdrop
 // swallows every touch meant for the screen under it, and its keyboard listener takes the keys (Space
@@ -15,7 +15,6 @@
 #include "engine/core/Layer.h"
 #include "engine/core/RefPtr.h"
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,12 +35,6 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    // Pages are counted from 0; an empty history has one page, with no rows.
-    int getPage() const { return page_; }
-    int getPageCount() const;
-    void showPage(int page);
-    void close();
-
     // The texts of row `row` (0 at the top) of the page shown, one per column; empty past the last spin.
     std::vector<std::string> getRowTexts(int row) const;
     bool isEmptyNoteShown() const;
@@ -50,10 +43,11 @@ public:
     eng::MenuItem* getNextButton() const { return nextButton_; }
     eng::MenuItem* getCloseButton() const { return closeButton_; }
 
-    // A journal entry's row, one text per column; `time` shown in the wall clock's local time.
-    static std::vector<std::string> rowTexts(const JournalEntry& spin);
-
 private:
+    // Pages are counted from 0; an empty history has one page, with no rows.
+    int getPageCount() const;
+    void showPage(int page);
+    void close();
     void buildPanel();
     void buildHeadings();
     void buildRows();
