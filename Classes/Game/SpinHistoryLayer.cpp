@@ -38,7 +38,6 @@ constexpr float kRowHeight = 38;
 constexpr float kPagingRise = 44; // from the panel's foot to the paging buttons' middle
 constexpr float kColumnGap = 16;
 constexpr float kTitleScale = 0.75f;
-constexpr float kTextScale = 1.0f;
 constexpr float kCloseScale = 0.6f;
 constexpr float kPagingScale = 0.55f;
 constexpr float kCaptionShare = 0.8f; // of a paging button's width
@@ -57,11 +56,8 @@ std::string localTimeText(std::int64_t seconds) {
 
 // Scaled down, never up, so the text stays inside `width`.
 void fitWidth(eng::Label& label, float width) {
-    label.setScale(kTextScale);
-    const float natural = label.getContentSize().width * kTextScale;
-    if (natural > width) {
-        label.setScale(kTextScale * width / natural);
-    }
+    const float natural = label.getContentSize().width;
+    label.setScale(natural > width ? width / natural : 1.0f);
 }
 
 eng::Label* addLabel(eng::Node& parent, const char* font, const std::string& text, eng::Vec2 at,
@@ -112,19 +108,18 @@ void SpinHistoryLayer::onEnter() {
     swallow->setSwallowTouches(true);
     swallow->onTouchBegan = [](eng::Touch*) { return true; };
     dispatcher.addEventListenerWithSceneGraphPriority(swallow, this);
-    keys_ = eng::EventListenerKeyboard::create();
-    keys_->onKeyPressed = [this](eng::Key key) {
+    auto* keys = eng::EventListenerKeyboard::create();
+    keys->onKeyPressed = [this](eng::Key key) {
         if (key == eng::Key::Escape) {
             close();
         }
         return true; // no key reaches the screen under the pop-up
     };
-    dispatcher.addEventListenerWithSceneGraphPriority(keys_.get(), this);
+    dispatcher.addEventListenerWithSceneGraphPriority(keys, this);
 }
 
 void SpinHistoryLayer::onExit() {
     eng::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
-    keys_ = nullptr;
     // Leaving with the screen under it (home, a scene change) must not leave that screen locked.
     if (popupSet_) {
         popupSet_ = false;

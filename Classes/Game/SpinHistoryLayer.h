@@ -13,13 +13,11 @@
 #include "Classes/Data/JournalEntry.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Layer.h"
-#include "engine/core/RefPtr.h"
 
 #include <string>
 #include <vector>
 
 namespace eng {
-class EventListenerKeyboard;
 class Label;
 class MenuItem;
 } // namespace eng
@@ -71,5 +69,4 @@ private:
     eng::MenuItem* previousButton_ = nullptr;
     eng::MenuItem* nextButton_ = nullptr;
     eng::MenuItem* closeButton_ = nullptr;
-    eng::RefPtr<eng::EventListenerKeyboard> keys_;
 };
