@@ -11,11 +11,14 @@ std::unique_ptr<WallClock>& clockSlot() {
     return *slot;
 }
 
-WallClock::Day dayOf(const std::tm* calendar) {
-    if (!calendar) {
-        return {};
+std::tm orEpoch(const std::tm* calendar) {
+    if (calendar) {
+        return *calendar;
     }
-    return {calendar->tm_year + 1900, calendar->tm_yday};
+    std::tm epoch{};
+    epoch.tm_year = 70;
+    epoch.tm_mday = 1;
+    return epoch;
 }
 
 } // namespace
@@ -26,20 +29,25 @@ WallClock::Reading SystemWallClock::now() const {
     return {static_cast<std::int64_t>(tv.tv_sec), static_cast<std::int64_t>(tv.tv_usec)};
 }
 
-WallClock::Day SystemWallClock::localDay(std::int64_t secondsSinceEpoch) const {
-    const auto moment = static_cast<std::time_t>(secondsSinceEpoch);
-    std::tm calendar{};
-    return dayOf(localtime_r(&moment, &calendar));
+WallClock::Day WallClock::localDay(std::int64_t secondsSinceEpoch) const {
+    const std::tm calendar = localTime(secondsSinceEpoch);
+    return {calendar.tm_year + 1900, calendar.tm_yday};
 }
 
-WallClock::Day ManualWallClock::localDay(std::int64_t secondsSinceEpoch) const {
+std::tm SystemWallClock::localTime(std::int64_t secondsSinceEpoch) const {
+    const auto moment = static_cast<std::time_t>(secondsSinceEpoch);
+    std::tm calendar{};
+    return orEpoch(localtime_r(&moment, &calendar));
+}
+
+std::tm ManualWallClock::localTime(std::int64_t secondsSinceEpoch) const {
     std::int64_t local = 0;
     if (__builtin_add_overflow(secondsSinceEpoch, static_cast<std::int64_t>(utcOffset_), &local)) {
-        return {};
+        return orEpoch(nullptr);
     }
     const auto moment = static_cast<std::time_t>(local);
     std::tm calendar{};
-    return dayOf(gmtime_r(&moment, &calendar));
+    return orEpoch(gmtime_r(&moment, &calendar));
 }
 
 WallClock& wallClock() {

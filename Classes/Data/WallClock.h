@@ -6,6 +6,7 @@
 // One process-wide clock, replaced with installWallClock. Main thread only.
 
 #include <cstdint>
+#include <ctime>
 #include <memory>
 
 class WallClock {
@@ -23,15 +24,18 @@ public:
 
     virtual ~WallClock() = default;
     virtual Reading now() const = 0;
-    // The local calendar day of a moment; a moment the calendar cannot represent reads 1 January 1970.
-    virtual Day localDay(std::int64_t secondsSinceEpoch) const = 0;
+    // The local calendar date and time of day of a moment; a moment the calendar cannot represent
+    // reads 1 January 1970, 00:00:00.
+    virtual std::tm localTime(std::int64_t secondsSinceEpoch) const = 0;
+    // The local calendar day of a moment (of localTime).
+    Day localDay(std::int64_t secondsSinceEpoch) const;
 };
 
 // The system's time of day and its local time zone (the TZ setting).
 class SystemWallClock : public WallClock {
 public:
     Reading now() const override;
-    Day localDay(std::int64_t secondsSinceEpoch) const override;
+    std::tm localTime(std::int64_t secondsSinceEpoch) const override;
 };
 
 // A clock that stands still until told otherwise, in a time zone with a fixed offset from UTC (no
@@ -46,7 +50,7 @@ public:
     void setUtcOffset(int seconds) { utcOffset_ = seconds; }
 
     Reading now() const override { return reading_; }
-    Day localDay(std::int64_t secondsSinceEpoch) const override;
+    std::tm localTime(std::int64_t secondsSinceEpoch) const override;
 
 private:
     Reading reading_;

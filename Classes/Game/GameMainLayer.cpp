@@ -14,6 +14,7 @@
 #include "Classes/Game/MachineLayerLink.h"
 #include "Classes/Game/ProgressBar.h"
 #include "Classes/Game/SpinBtnNode.h"
+#include "Classes/Game/SpinHistoryLayer.h"
 #include "Classes/MainMenu/LoadingLayer.h"
 #include "Classes/Platform/AudioManager.h"
 #include "Classes/Platform/ChartboostX.h"
@@ -24,6 +25,8 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/nodes/ClippingNode.h"
 #include "engine/nodes/SpriteSheet.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItem.h"
 
 #include <string>
 #include <utility>
@@ -43,6 +46,9 @@ constexpr float kArtworkWidth = 1370;
 constexpr float kSpinButtonRight = 132;
 constexpr float kSpinButtonBottom = 52;
 constexpr eng::Vec2 kProgressBarPosition{1080, 58};
+// In the top bar's space: the one free spot, between the level star and the options button.
+constexpr eng::Vec2 kHistoryButtonPosition{1262, 738};
+constexpr float kHistoryButtonScale = 0.6f;
 
 GameMainLayer* g_instance = nullptr;
 
@@ -132,6 +138,24 @@ void GameMainLayer::onLayoutLoaded(eng::Node* root) {
             top->updateExpValue();
         }
     }
+    addHistoryButton();
+}
+
+void GameMainLayer::addHistoryButton() {
+    GameSceneTopUI* top = topBar();
+    LevelBgLayer* bg = levelBg();
+    auto* button = eng::MenuItemImage::create("btn_history_up.png", "btn_history_down.png",
+                                              [bg](eng::Ref* sender) { bg->onButtonClicked(sender); });
+    if (!top || !bg || !button) {
+        return;
+    }
+    button->setName("history");
+    button->setTag(kHistory);
+    button->setScale(kHistoryButtonScale);
+    button->setPosition(kHistoryButtonPosition);
+    eng::Menu* menu = eng::Menu::create({button});
+    menu->setPosition(0, 0);
+    top->addChild(menu);
 }
 
 void GameMainLayer::onEnter() {
@@ -211,6 +235,16 @@ void GameMainLayer::onButtonClicked(eng::Ref* sender) {
         DataCenter::shared()->leavingMachine = true;
         LoadingLayer::GotoScene(LoadingLayer::kLobby);
         return;
+    case kHistory:
+        // Not over a spin or a free-spin series: the series would wait for a pop-up it cannot see.
+        if (!stopped || freeSpinMode_) {
+            return;
+        }
+        audio.PlaySoundEffect(kClickSound);
+        if (LevelBgLayer* bg = levelBg()) {
+            bg->addChild(SpinHistoryLayer::create(), kPopupZ);
+        }
+        break;
     case kDoubleUp:
         audio.PlaySoundEffect(kClickSound);
         notAvailableYet("The double-up games are");

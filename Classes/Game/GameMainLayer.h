@@ -97,6 +97,7 @@ public:
         kDoubleUp = 8,
         kMaxBet = 10,
         kSaleOffer = 12,
+        kHistory = 13,
         kPiggyBank = 29,
     };
 
@@ -241,6 +242,8 @@ protected:
     void scheduleLineDisplay(int k, float delay, eng::FiniteTimeAction* show);
     void addPopup(eng::Node* popup);
     void changeBet(int step, const char* sound);
+    // The spin history button, on the top bar between the level star and the options button.
+    void addHistoryButton();
     // Cells of reel node `reel` that are result cells (their tag is a grid index).
     template <class F> void forEachResultCell(int reel, F&& visit) const;
 

@@ -60,6 +60,7 @@ constexpr const char* kLobbyImages[] = {
     "roulette_point.png",     "roulette_spin_up.png",
     "roulette_spin_down.png", "roulette_spin_off.png",
     "roulette_spark.png",     "particle_coin.png",
+    "btn_history_up.png",     "btn_history_down.png",
 };
 // What every machine screen's build reads; its theme's own sheets are added by name.
 constexpr const char* kMachineImages[] = {
@@ -76,6 +77,8 @@ constexpr const char* kMachineImages[] = {
     "btn_double_down.png",
     "btn_options_up.png",
     "btn_options_down.png",
+    "btn_history_up.png",
+    "btn_history_down.png",
     "experience_bg.png",
     "experience.png",
     "experience_touming.png",

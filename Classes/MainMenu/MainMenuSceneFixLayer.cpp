@@ -6,6 +6,7 @@
 #include "Classes/Data/StoreKeys.h"
 #include "Classes/Game/BindNode.h"
 #include "Classes/Game/ProgressBar.h"
+#include "Classes/Game/SpinHistoryLayer.h"
 #include "Classes/MainMenu/LobbyPopups.h"
 #include "Classes/Platform/AudioManager.h"
 #include "Classes/Platform/ChartboostX.h"
@@ -37,6 +38,9 @@ constexpr const char* kFallingCoins = "coin_fall.plist";
 constexpr const char* kCoinParticleLayout = "AddCoinParticle";
 constexpr const char* kPiggyImage = "piggy_item.png";
 constexpr float kPiggyScale = 0.8f;
+// In the top bar's space, one button step left of the store button, in its size.
+constexpr eng::Vec2 kHistoryButtonPosition{1092, 40};
+constexpr float kHistoryButtonScale = 0.62f;
 constexpr float kFallingCoinsDelay = 0.2f;
 constexpr float kSaleDelay = 0.3f;
 constexpr float kCountdownInterval = 1.0f;
@@ -147,6 +151,7 @@ void MainMenuSceneFixLayer::onEnter() {
         addExperienceBar();
         addPiggyButton();
         showHourlyAmount();
+        addHistoryButton();
     }
     showExperience();
     addTouchListener();
@@ -251,6 +256,21 @@ void MainMenuSceneFixLayer::addPiggyButton() {
     menu->setPosition(0, 0);
     addChild(menu, 2);
     refreshPiggyButton();
+}
+
+void MainMenuSceneFixLayer::addHistoryButton() {
+    auto* button = eng::MenuItemImage::create("btn_history_up.png", "btn_history_down.png",
+                                              [this](eng::Ref* sender) { buttonClicked(sender); });
+    if (!button || !upLeft_) {
+        return;
+    }
+    button->setName("history");
+    button->setTag(kHistoryButton);
+    button->setScale(kHistoryButtonScale);
+    button->setPosition(kHistoryButtonPosition);
+    eng::Menu* menu = eng::Menu::create({button});
+    menu->setPosition(0, 0);
+    upLeft_->addChild(menu);
 }
 
 void MainMenuSceneFixLayer::refreshPiggyButton() {
@@ -421,6 +441,10 @@ void MainMenuSceneFixLayer::buttonClicked(eng::Ref* sender) {
     case kSaleButton:
         play(kClickSound);
         addPopup(LobbyPopups::createSaleOffer(this, false), kPopupZ);
+        break;
+    case kHistoryButton:
+        play(kClickSound);
+        addPopup(SpinHistoryLayer::create(), kPopupZ);
         break;
     default:
         break;

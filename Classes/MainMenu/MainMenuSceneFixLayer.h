@@ -53,6 +53,7 @@ public:
     static constexpr int kFacebookButton = 7;
     static constexpr int kWheelButton = 8;
     static constexpr int kSaleButton = 14;
+    static constexpr int kHistoryButton = 15;
 
     static MainMenuSceneFixLayer* create() { return eng::createAutoreleased<MainMenuSceneFixLayer>(); }
     ~MainMenuSceneFixLayer() override;
@@ -108,6 +109,8 @@ private:
     // The hourly bonus's captions name the coins it pays.
     void showHourlyAmount();
     void addPiggyButton();
+    // The spin history button, on the top bar beside the store button.
+    void addHistoryButton();
     void addTouchListener();
     bool onTouchBegan(eng::Touch* touch);
     void startHourlyBonus();

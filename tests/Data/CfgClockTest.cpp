@@ -8,6 +8,7 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -119,6 +120,16 @@ TEST_F(SystemWallClockTest, LocalDayFollowsTheSystemTimeZone) {
     useZone("JST-9"); // POSIX form: no time-zone database needed
     EXPECT_EQ(system.localDay(lateInUtc), (WallClock::Day{2024, 0}));
     EXPECT_EQ(system.localDay(lateInUtc), ManualWallClock(0, 9 * kHour).localDay(lateInUtc));
+}
+
+TEST_F(SystemWallClockTest, LocalTimeOfDayFollowsTheSystemTimeZone) {
+    const SystemWallClock system;
+    const std::int64_t lateInUtc = utc(2023, 12, 31, 20, 30);
+    useZone("JST-9");
+    const std::tm local = system.localTime(lateInUtc);
+    EXPECT_EQ((std::vector<int>{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                                local.tm_min}),
+              (std::vector<int>{2024, 1, 1, 5, 30}));
 }
 
 } // namespace

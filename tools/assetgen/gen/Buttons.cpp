@@ -4,7 +4,8 @@
 //                              blue, orange, red and purple; layouts put a label
 //                              on them
 //   btn_<icon>_up/_down.png    96 x 96 round gold-rimmed buttons: close, home,
-//                              plus, minus, info, options, store, double
+//                              plus, minus, info, options, store, double,
+//                              history (a clock face)
 #include "tools/assetgen/core/Paint.h"
 #include "tools/assetgen/core/TextStyle.h"
 #include "tools/assetgen/core/Themes.h"
@@ -130,6 +131,17 @@ void iconDouble(cairo_t* cr, double cx, double cy, double r) {
     paintTextCentered(cr, s, cx, cy, "x2");
 }
 
+void iconHistory(cairo_t* cr, double cx, double cy, double r) {
+    // A clock face at three o'clock.
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy, r * 0.5, 0, 2 * std::numbers::pi);
+    cairo_move_to(cr, cx, cy);
+    cairo_line_to(cr, cx, cy - r * 0.32);
+    cairo_move_to(cr, cx, cy);
+    cairo_line_to(cr, cx + r * 0.26, cy);
+    strokeIcon(cr, r * 0.12);
+}
+
 } // namespace
 
 void generateButtons(AssetWriter& out) {
@@ -144,7 +156,7 @@ void generateButtons(AssetWriter& out) {
     const std::tuple<const char*, BodyColors, IconFn> rounds[] = {
         {"close", kRed, iconClose},    {"home", kBlue, iconHome},       {"plus", kGreen, iconPlus},
         {"minus", kGreen, iconMinus},  {"info", kPurple, iconInfo},     {"options", kBlue, iconOptions},
-        {"store", kOrange, iconStore}, {"double", kPurple, iconDouble},
+        {"store", kOrange, iconStore}, {"double", kPurple, iconDouble}, {"history", kBlue, iconHistory},
     };
     for (const auto& [name, colors, icon] : rounds) {
         out.writePng(dir + "btn_" + name + "_up.png", drawRoundButton(96, colors, false, icon).surface());
