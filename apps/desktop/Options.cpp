@@ -54,7 +54,8 @@ std::optional<Options> OptionParser::parse(const std::vector<std::string>& args,
             continue;
         }
         const bool takesValue = arg == "--data-dir" || arg == "--window" || arg == "--content-url" ||
-                                arg == "--ca-bundle" || arg == "--seed" || arg == "--script";
+                                arg == "--ca-bundle" || arg == "--seed" || arg == "--script" ||
+                                arg == "--frame-stats";
         if (!takesValue) {
             return fail("unknown option '" + arg + "'");
         }
@@ -89,6 +90,8 @@ std::optional<Options> OptionParser::parse(const std::vector<std::string>& args,
             if (!options.seed) {
                 return fail("--seed takes a whole number, not '" + value + "'");
             }
+        } else if (arg == "--frame-stats") {
+            options.frameStats = value;
         } else {
             options.script = value;
         }
@@ -111,5 +114,7 @@ const char* OptionParser::usage() {
            "  --headless         no window and no sound; needs --script\n"
            "  --seed N           the same random draws every run\n"
            "  --script FILE      play a scripted session (waits, taps, drags, screenshots, states)\n"
+           "  --frame-stats FILE write the session's frame times (fps, percentiles, long frames)\n"
+           "                     to FILE when the program ends\n"
            "  --help             this text\n";
 }

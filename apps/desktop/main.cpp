@@ -5,6 +5,7 @@
 #include "Classes/Platform/AdProvider.h"
 #include "Classes/Platform/DesktopAdProvider.h"
 #include "apps/desktop/DesktopKeys.h"
+#include "apps/desktop/FrameStatsBackend.h"
 #include "apps/desktop/GameState.h"
 #include "apps/desktop/Options.h"
 #include "engine/backends/CreateBackend.h"
@@ -88,6 +89,9 @@ int run(const Options& options) {
         eng::createBackend(options.headless ? eng::BackendKind::Headless : eng::BackendKind::Sdl2);
     if (!backend) {
         return 1;
+    }
+    if (!options.frameStats.empty()) {
+        backend = std::make_unique<FrameStatsBackend>(std::move(backend), options.frameStats);
     }
     installAdProvider(std::make_unique<DesktopAdProvider>());
     std::optional<DesktopKeys> keys;

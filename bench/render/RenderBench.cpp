@@ -77,9 +77,11 @@ void renderFrame(benchmark::State& state, float turnDegrees) {
     auto background = makeBackground();
     auto atlas = makeAtlas();
     const DrawList frame = makeFrame(background.get(), atlas.get(), turnDegrees);
-    canvas->draw(frame, 1); // uploads the textures once, as the first frame on screen does
+    canvas->draw(frame,
+                 Viewport::atDesignSize(
+                     {kWidth, kHeight})); // uploads the textures once, as the first frame on screen does
     for (auto _ : state) {
-        canvas->draw(frame, 1);
+        canvas->draw(frame, Viewport::atDesignSize({kWidth, kHeight}));
         benchmark::DoNotOptimize(canvas->pixelAt(0, 0));
     }
     state.counters["sprites"] = 300;
@@ -120,7 +122,7 @@ void BM_SoftwareFrame300SymbolSprites(benchmark::State& state) {
     auto canvas = SoftwareCanvas::create(kWidth, kHeight);
     for (auto _ : state) {
         director.stepFrame();
-        canvas->draw(director.getDrawList(), director.getFrameScale());
+        canvas->draw(director.getDrawList(), director.getViewport());
         benchmark::DoNotOptimize(canvas->pixelAt(0, 0));
     }
     state.counters["triangles"] = static_cast<double>(director.getDrawList().triangleCount());

@@ -27,7 +27,8 @@ eng::ScriptRunner::Outcome SessionScript::play(const std::string& text) {
     }
     eng::ScriptHooks hooks;
     hooks.screenshot = [this](const std::string& path) {
-        canvas_->draw(eng::Director::getInstance()->getDrawList(), 1);
+        canvas_->draw(eng::Director::getInstance()->getDrawList(),
+                      eng::Director::getInstance()->getViewport());
         return canvas_->savePng(path);
     };
     eng::ScriptRunner runner(

@@ -3,13 +3,16 @@
 //
 // A Texture2D is uploaded the first time a frame draws it and kept under its id, which no other texture
 // of the process ever shares, so a texture freed by the engine can never be confused with a new one.
-// Copies that no frame has drawn for kFramesKept frames are destroyed by endFrame(): the engine drops
-// whole scenes' textures when it changes screens, and their copies must not pile up.
+// Copies that no frame has drawn for kFramesKept frames are destroyed by endFrame(), unless the engine's
+// TextureCache still holds their texture: that one will be drawn again (a payline sheet between two
+// wins), and uploading a large sheet again costs a long frame; the others (a label's text, a screen's
+// textures the engine let go) must not pile up.
 // The cache owns its SDL_Textures; the renderer must outlive it.
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 
 namespace eng {
@@ -25,9 +28,13 @@ public:
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
-    // The copy of `texture`, uploaded now if this is its first use. Null when the renderer refuses it
-    // (one log line; the texture is not tried again while it stays in use).
-    SDL_Texture* get(const Texture2D& texture);
+    struct Copy {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false; // every pixel's alpha is 255
+    };
+    // The copy of `texture`, uploaded now if this is its first use. Its texture is null when the renderer
+    // refuses it (one log line; the texture is not tried again while it stays in use).
+    const Copy& get(const Texture2D& texture);
     // Ends a frame: forgets the copies unused for kFramesKept frames.
     void endFrame();
 
@@ -36,10 +43,12 @@ public:
 
 private:
     struct Entry {
-        SDL_Texture* texture = nullptr;
+        Copy copy;
+        std::string path;
         std::uint64_t lastUsedFrame = 0;
     };
-    SDL_Texture* upload(const Texture2D& texture);
+    Copy upload(const Texture2D& texture);
+    static bool heldByTheEngine(std::uint64_t id, const std::string& path);
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::uint64_t, Entry> entries_;

@@ -1,0 +1,119 @@
+#include "apps/desktop/FrameStatsBackend.h"
+
+#include "apps/desktop/GameState.h"
+#include "engine/core/Log.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+// User and system time this process has used, seconds.
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The nearest-rank percentile of sorted frame times.
+double percentile(const std::vector<double>& sorted, double fraction) {
+    const size_t rank = static_cast<size_t>(fraction * static_cast<double>(sorted.size() - 1) + 0.5);
+    return sorted[std::min(rank, sorted.size() - 1)];
+}
+
+void writeSummary(std::FILE* out, const std::string& label, std::vector<double> frameMs) {
+    if (frameMs.empty()) {
+        return;
+    }
+    std::sort(frameMs.begin(), frameMs.end());
+    double totalMs = 0;
+    for (double ms : frameMs) {
+        totalMs += ms;
+    }
+    std::fprintf(out, "%s: frames %zu, mean %.1f fps, p50 %.1f ms, p95 %.1f ms, p99 %.1f ms, max %.1f ms\n",
+                 label.c_str(), frameMs.size(), 1000.0 * static_cast<double>(frameMs.size()) / totalMs,
+                 percentile(frameMs, 0.50), percentile(frameMs, 0.95), percentile(frameMs, 0.99),
+                 frameMs.back());
+}
+
+} // namespace
+
+FrameStatsBackend::FrameStatsBackend(std::unique_ptr<eng::Backend> driver, std::string statsPath)
+    : driver_(std::move(driver)), statsPath_(std::move(statsPath)) {}
+
+bool FrameStatsBackend::open(const eng::BackendConfig& config) {
+    if (!driver_->open(config)) {
+        return false;
+    }
+    measuring_ = true;
+    frameMs_.clear();
+    frameMsByScreen_.clear();
+    longFrames_.clear();
+    start_ = lastPresent_ = Clock::now();
+    startCpuSeconds_ = cpuSeconds();
+    return true;
+}
+
+bool FrameStatsBackend::pumpEvents(eng::Application& app) {
+    return driver_->pumpEvents(app);
+}
+
+double FrameStatsBackend::nextFrameDelta() {
+    return driver_->nextFrameDelta();
+}
+
+void FrameStatsBackend::present(const eng::DrawList& frame) {
+    driver_->present(frame);
+    const Clock::time_point now = Clock::now();
+    const double ms = std::chrono::duration<double, std::milli>(now - lastPresent_).count();
+    lastPresent_ = now;
+    const std::string screen = shownScreenName();
+    frameMs_.push_back(ms);
+    frameMsByScreen_[screen].push_back(ms);
+    if (ms > kLongFrameMs) {
+        longFrames_.push_back({std::chrono::duration<double>(now - start_).count(), ms, screen});
+    }
+}
+
+void FrameStatsBackend::close() {
+    if (measuring_) {
+        measuring_ = false;
+        writeStats();
+    }
+    driver_->close();
+}
+
+void FrameStatsBackend::writeStats() const {
+    std::FILE* out = std::fopen(statsPath_.c_str(), "w");
+    if (!out) {
+        eng::logf(eng::LogLevel::Error, "frame-stats", "cannot write %s", statsPath_.c_str());
+        return;
+    }
+    const double wallSeconds = std::chrono::duration<double>(lastPresent_ - start_).count();
+    writeSummary(out, "session", frameMs_);
+    if (wallSeconds > 0) {
+        std::fprintf(out, "cpu: %.0f%% over %.1f s\n",
+                     100.0 * (cpuSeconds() - startCpuSeconds_) / wallSeconds, wallSeconds);
+    }
+    for (const auto& [screen, frameMs] : frameMsByScreen_) {
+        writeSummary(out, "screen " + (screen.empty() ? std::string("(none)") : screen), frameMs);
+    }
+    // The longest kLongFramesListed of them, in the order they came.
+    std::vector<LongFrame> listed = longFrames_;
+    std::stable_sort(listed.begin(), listed.end(),
+                     [](const LongFrame& a, const LongFrame& b) { return a.milliseconds > b.milliseconds; });
+    listed.resize(std::min(listed.size(), kLongFramesListed));
+    std::sort(listed.begin(), listed.end(),
+              [](const LongFrame& a, const LongFrame& b) { return a.atSeconds < b.atSeconds; });
+    std::fprintf(out, "frames over %.1f ms: %zu (the longest %zu follow)\n", kLongFrameMs, longFrames_.size(),
+                 listed.size());
+    for (const LongFrame& frame : listed) {
+        std::fprintf(out, "  at %.2f s on %s: %.1f ms\n", frame.atSeconds, frame.screen.c_str(),
+                     frame.milliseconds);
+    }
+    std::fclose(out);
+}

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Measures the game's frame times in a real window on a virtual X display (Xvfb): a fresh player
+# collects the daily bonus, opens GoldenDragon_v2 and holds Space until auto-spin runs, then auto-spin
+# plays on for SECONDS; `slot --frame-stats` writes what it measured (the "screen GameScene" line is
+# the auto-spin part).
+#
+#   tools/frame-probe.sh [--slot PROGRAM] [--cores N] [--window WxH] [--seconds S] [--out FILE]
+#
+# --cores N pins the game (and its display) to the first N cores with taskset. SDL_RENDER_DRIVER
+# (opengl, software) picks SDL's renderer as usual; LIBGL_ALWAYS_SOFTWARE=1 is set so a machine
+# with a GPU measures mesa's software rasteriser too.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+slot=$PWD/build/apps/desktop/slot
+cores=""
+window=1136x640
+seconds=60
+out=frame-stats.txt
+while [[ $# -gt 0 ]]; do
+  case "$1" in
+    --slot) slot=$(realpath "$2"); shift 2 ;;
+    --cores) cores=$2; shift 2 ;;
+    --window) window=$2; shift 2 ;;
+    --seconds) seconds=$2; shift 2 ;;
+    --out) out=$2; shift 2 ;;
+    *) echo "frame-probe: unknown option $1" >&2; exit 2 ;;
+  esac
+done
+for tool in Xvfb xdotool taskset; do
+  command -v "$tool" >/dev/null || { echo "frame-probe: $tool is missing (tools/setup.sh installs it)" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+pin=()
+[[ -n "$cores" ]] && pin=(taskset -c "0-$((cores - 1))")
+cleanup() {
+  [[ -n "${game:-}" ]] && kill "$game" 2>/dev/null || true
+  [[ -n "${xvfb:-}" ]] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display number nobody uses.
+display=90
+while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
+"${pin[@]}" Xvfb ":$display" -screen 0 2400x1400x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+export DISPLAY=":$display" LIBGL_ALWAYS_SOFTWARE=1
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+# Loading takes longer on fewer cores: the waits leave room for that.
+cat >"$work/enter.slot" <<'SCRIPT'
+wait 14
+tap-node spin
+wait 5.5
+tap-node collect
+wait 1
+tap-node GoldenDragon_v2
+wait 8
+state entered.json
+SCRIPT
+
+(cd "$work" && exec "${pin[@]}" "$slot" --data-dir "$work/data" --window "$window" --seed 7 \
+  --script enter.slot --frame-stats "$work/stats.txt" 2>"$work/slot.log") &
+game=$!
+entered() { grep -q '"screen": "GameScene"' "$work/entered.json" 2>/dev/null; }
+for _ in $(seq 900); do entered && break; sleep 0.1; done
+if ! entered; then
+  echo "frame-probe: the machine did not open" >&2
+  cat "$work/slot.log" >&2
+  exit 1
+fi
+window_id=$(xdotool search --pid "$game" | head -1)
+xdotool keydown --window "$window_id" space
+sleep 2
+xdotool keyup --window "$window_id" space
+sleep "$seconds"
+kill -TERM "$game" # SDL turns it into a quit, as closing the window does
+wait "$game" || true
+game=""
+cp "$work/stats.txt" "$out"
+grep -E "renderer|drawing" "$work/slot.log" || true
+cat "$out"
