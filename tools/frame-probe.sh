@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Measures the game's frame times in a real window on a virtual X display (Xvfb): a fresh player
-# collects the daily bonus, opens GoldenDragon_v2 and holds Space until auto-spin runs, then auto-spin
+# (daily bonus collected) opens GoldenDragon_v2 and holds Space until auto-spin runs, then auto-spin
 # plays on for SECONDS; `slot --frame-stats` writes what it measured (the "screen GameScene" line is
 # the auto-spin part).
 #
@@ -49,32 +49,43 @@ xvfb=$!
 export DISPLAY=":$display" LIBGL_ALWAYS_SOFTWARE=1
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
-# Loading takes longer on fewer cores: the waits leave room for that.
-cat >"$work/enter.slot" <<'SCRIPT'
-wait 14
+# The daily bonus is collected first, headless (its clock is virtual, so the taps land on time).
+cat >"$work/collect.slot" <<'SCRIPT'
+wait 4.5
 tap-node spin
 wait 5.5
 tap-node collect
 wait 1
+SCRIPT
+"$slot" --headless --data-dir "$work/data" --seed 7 --script "$work/collect.slot" 2>"$work/collect.log"
+
+# Loading takes longer on fewer cores: the waits leave room for that.
+cat >"$work/enter.slot" <<'SCRIPT'
+wait 16
 tap-node GoldenDragon_v2
-wait 8
+wait 9
 state entered.json
+wait 4
+state auto.json
 SCRIPT
 
 (cd "$work" && exec "${pin[@]}" "$slot" --data-dir "$work/data" --window "$window" --seed 7 \
   --script enter.slot --frame-stats "$work/stats.txt" 2>"$work/slot.log") &
 game=$!
-entered() { grep -q '"screen": "GameScene"' "$work/entered.json" 2>/dev/null; }
-for _ in $(seq 900); do entered && break; sleep 0.1; done
-if ! entered; then
+has() { grep -q "$2" "$work/$1" 2>/dev/null; }
+for _ in $(seq 900); do has entered.json '"screen": "GameScene"' && break; sleep 0.1; done
+if ! has entered.json '"screen": "GameScene"'; then
   echo "frame-probe: the machine did not open" >&2
   cat "$work/slot.log" >&2
   exit 1
 fi
-window_id=$(xdotool search --pid "$game" | head -1)
-xdotool keydown --window "$window_id" space
+# Real key events (XTEST) to the focused window, as a player's keyboard sends them.
+xdotool windowfocus --sync "$(xdotool search --name Slot | head -1)"
+xdotool keydown space
 sleep 2
-xdotool keyup --window "$window_id" space
+xdotool keyup space
+for _ in $(seq 100); do has auto.json '"screen"' && break; sleep 0.1; done
+has auto.json '"autoSpin": 1' || echo "frame-probe: auto-spin did not start" >&2
 sleep "$seconds"
 kill -TERM "$game" # SDL turns it into a quit, as closing the window does
 wait "$game" || true
