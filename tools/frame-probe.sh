@@ -4,23 +4,26 @@
 # plays on for SECONDS; `slot --frame-stats` writes what it measured (the "screen GameScene" line is
 # the auto-spin part).
 #
-#   tools/frame-probe.sh [--slot PROGRAM] [--cores N] [--window WxH] [--seconds S] [--out FILE]
+#   tools/frame-probe.sh [--slot PROGRAM] [--cores N | --cpus LIST] [--window WxH] [--seconds S]
+#                        [--out FILE]
 #
-# --cores N pins the game (and its display) to the first N cores with taskset. SDL_RENDER_DRIVER
+# --cores N pins the game (and its display) to the first N cores with taskset; --cpus LIST to those
+# cores (taskset's list, e.g. 4-5). SDL_RENDER_DRIVER
 # (opengl, software) picks SDL's renderer as usual; LIBGL_ALWAYS_SOFTWARE=1 is set so a machine
 # with a GPU measures mesa's software rasteriser too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 slot=$PWD/build/apps/desktop/slot
-cores=""
+cpus=""
 window=1136x640
 seconds=60
 out=frame-stats.txt
 while [[ $# -gt 0 ]]; do
   case "$1" in
     --slot) slot=$(realpath "$2"); shift 2 ;;
-    --cores) cores=$2; shift 2 ;;
+    --cores) cpus="0-$(($2 - 1))"; shift 2 ;;
+    --cpus) cpus=$2; shift 2 ;;
     --window) window=$2; shift 2 ;;
     --seconds) seconds=$2; shift 2 ;;
     --out) out=$2; shift 2 ;;
@@ -33,7 +36,7 @@ done
 
 work=$(mktemp -d)
 pin=()
-[[ -n "$cores" ]] && pin=(taskset -c "0-$((cores - 1))")
+[[ -n "$cpus" ]] && pin=(taskset -c "$cpus")
 cleanup() {
   [[ -n "${game:-}" ]] && kill "$game" 2>/dev/null || true
   [[ -n "${xvfb:-}" ]] && kill "$xvfb" 2>/dev/null || true
@@ -91,5 +94,5 @@ kill -TERM "$game" # SDL turns it into a quit, as closing the window does
 wait "$game" || true
 game=""
 cp "$work/stats.txt" "$out"
-grep -E "renderer|drawing" "$work/slot.log" || true
+grep -E "draws in software|no accelerated" "$work/slot.log" || true
 cat "$out"

@@ -63,19 +63,26 @@ bool FrameStatsBackend::pumpEvents(eng::Application& app) {
 }
 
 double FrameStatsBackend::nextFrameDelta() {
-    return driver_->nextFrameDelta();
+    const double delta = driver_->nextFrameDelta();
+    updateStart_ = Clock::now();
+    return delta;
 }
 
 void FrameStatsBackend::present(const eng::DrawList& frame) {
+    const Clock::time_point drawStart = Clock::now();
     driver_->present(frame);
     const Clock::time_point now = Clock::now();
-    const double ms = std::chrono::duration<double, std::milli>(now - lastPresent_).count();
+    const auto ms = [](Clock::duration span) {
+        return std::chrono::duration<double, std::milli>(span).count();
+    };
+    const double frameMs = ms(now - lastPresent_);
     lastPresent_ = now;
     const std::string screen = shownScreenName();
-    frameMs_.push_back(ms);
-    frameMsByScreen_[screen].push_back(ms);
-    if (ms > kLongFrameMs) {
-        longFrames_.push_back({std::chrono::duration<double>(now - start_).count(), ms, screen});
+    frameMs_.push_back(frameMs);
+    frameMsByScreen_[screen].push_back(frameMs);
+    if (frameMs > kLongFrameMs) {
+        longFrames_.push_back({std::chrono::duration<double>(now - start_).count(), frameMs,
+                               ms(drawStart - updateStart_), ms(now - drawStart), screen});
     }
 }
 
@@ -112,8 +119,8 @@ void FrameStatsBackend::writeStats() const {
     std::fprintf(out, "frames over %.1f ms: %zu (the longest %zu follow)\n", kLongFrameMs, longFrames_.size(),
                  listed.size());
     for (const LongFrame& frame : listed) {
-        std::fprintf(out, "  at %.2f s on %s: %.1f ms\n", frame.atSeconds, frame.screen.c_str(),
-                     frame.milliseconds);
+        std::fprintf(out, "  at %.2f s on %s: %.1f ms (update %.1f ms, draw %.1f ms)\n", frame.atSeconds,
+                     frame.screen.c_str(), frame.milliseconds, frame.updateMs, frame.drawMs);
     }
     std::fclose(out);
 }

@@ -4,7 +4,8 @@
 // for each screen the player saw, the frame count, the mean frames a second, the 50th, 95th and 99th
 // percentile and the longest frame time (milliseconds), the process's CPU use over the session (100%
 // is one core busy) and how many frames took over kLongFrameMs, the longest of them listed with when they
-// came and on which screen.
+// came, on which screen and how their time divides between the game's update (scene building,
+// decoding, actions) and drawing (uploads included).
 //
 // A frame's time is the wall time from the previous present to its own, so it counts everything the
 // player waits for: events, the game's update, drawing and the present itself.
@@ -35,6 +36,8 @@ private:
     struct LongFrame {
         double atSeconds;
         double milliseconds;
+        double updateMs;
+        double drawMs;
         std::string screen;
     };
     void writeStats() const;
@@ -44,6 +47,7 @@ private:
     bool measuring_ = false;
     Clock::time_point start_;
     Clock::time_point lastPresent_;
+    Clock::time_point updateStart_; // when the driver handed the frame its time step
     double startCpuSeconds_ = 0;
     std::vector<double> frameMs_;
     std::map<std::string, std::vector<double>> frameMsByScreen_;
