@@ -11,7 +11,7 @@
 
 namespace {
 
-// User and system time this process has used, seconds.
+// User and system time this process has used, every thread together, seconds.
 double cpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -25,19 +25,23 @@ double percentile(const std::vector<double>& sorted, double fraction) {
     return sorted[std::min(rank, sorted.size() - 1)];
 }
 
-void writeSummary(std::FILE* out, const std::string& label, std::vector<double> frameMs) {
-    if (frameMs.empty()) {
+void writeSummary(std::FILE* out, const std::string& label, const FrameStatsBackend::Frames& frames) {
+    if (frames.milliseconds.empty()) {
         return;
     }
-    std::sort(frameMs.begin(), frameMs.end());
+    std::vector<double> sorted = frames.milliseconds;
+    std::sort(sorted.begin(), sorted.end());
     double totalMs = 0;
-    for (double ms : frameMs) {
+    for (double ms : sorted) {
         totalMs += ms;
     }
-    std::fprintf(out, "%s: frames %zu, mean %.1f fps, p50 %.1f ms, p95 %.1f ms, p99 %.1f ms, max %.1f ms\n",
-                 label.c_str(), frameMs.size(), 1000.0 * static_cast<double>(frameMs.size()) / totalMs,
-                 percentile(frameMs, 0.50), percentile(frameMs, 0.95), percentile(frameMs, 0.99),
-                 frameMs.back());
+    const double count = static_cast<double>(sorted.size());
+    std::fprintf(out,
+                 "%s: frames %zu, mean %.1f fps, p50 %.1f ms, p95 %.1f ms, p99 %.1f ms, max %.1f ms, "
+                 "cpu %.1f ms a frame\n",
+                 label.c_str(), sorted.size(), 1000.0 * count / totalMs, percentile(sorted, 0.50),
+                 percentile(sorted, 0.95), percentile(sorted, 0.99), sorted.back(),
+                 1000.0 * frames.cpuSeconds / count);
 }
 
 } // namespace
@@ -50,11 +54,11 @@ bool FrameStatsBackend::open(const eng::BackendConfig& config) {
         return false;
     }
     measuring_ = true;
-    frameMs_.clear();
-    frameMsByScreen_.clear();
+    session_ = {};
+    byScreen_.clear();
     longFrames_.clear();
-    start_ = lastPresent_ = Clock::now();
-    startCpuSeconds_ = cpuSeconds();
+    start_ = lastPresent_ = updateStart_ = Clock::now();
+    lastCpuSeconds_ = cpuSeconds();
     return true;
 }
 
@@ -76,14 +80,18 @@ void FrameStatsBackend::present(const eng::DrawList& frame) {
         return std::chrono::duration<double, std::milli>(span).count();
     };
     const double frameMs = ms(now - lastPresent_);
-    lastPresent_ = now;
+    const double cpu = cpuSeconds();
     const std::string screen = shownScreenName();
-    frameMs_.push_back(frameMs);
-    frameMsByScreen_[screen].push_back(frameMs);
+    for (Frames* frames : {&session_, &byScreen_[screen]}) {
+        frames->milliseconds.push_back(frameMs);
+        frames->cpuSeconds += cpu - lastCpuSeconds_;
+    }
     if (frameMs > kLongFrameMs) {
         longFrames_.push_back({std::chrono::duration<double>(now - start_).count(), frameMs,
                                ms(drawStart - updateStart_), ms(now - drawStart), screen});
     }
+    lastPresent_ = now;
+    lastCpuSeconds_ = cpu;
 }
 
 void FrameStatsBackend::close() {
@@ -100,14 +108,14 @@ void FrameStatsBackend::writeStats() const {
         eng::logf(eng::LogLevel::Error, "frame-stats", "cannot write %s", statsPath_.c_str());
         return;
     }
+    writeSummary(out, "session", session_);
     const double wallSeconds = std::chrono::duration<double>(lastPresent_ - start_).count();
-    writeSummary(out, "session", frameMs_);
     if (wallSeconds > 0) {
-        std::fprintf(out, "cpu: %.0f%% over %.1f s\n",
-                     100.0 * (cpuSeconds() - startCpuSeconds_) / wallSeconds, wallSeconds);
+        std::fprintf(out, "cpu: %.0f%% over %.1f s\n", 100.0 * session_.cpuSeconds / wallSeconds,
+                     wallSeconds);
     }
-    for (const auto& [screen, frameMs] : frameMsByScreen_) {
-        writeSummary(out, "screen " + (screen.empty() ? std::string("(none)") : screen), frameMs);
+    for (const auto& [screen, frames] : byScreen_) {
+        writeSummary(out, "screen " + (screen.empty() ? std::string("(none)") : screen), frames);
     }
     // The longest kLongFramesListed of them, in the order they came.
     std::vector<LongFrame> listed = longFrames_;
