@@ -324,6 +324,28 @@ TEST_F(SdlRendererTest, DrawnAtTheDesignSizeAndScaledTheFrameLandsWhereTheSharpO
     }
 }
 
+TEST_F(SdlRendererTest, UploadingAheadReadiesTheEnginesTexturesAFewPixelsAFrame) {
+    // Two sheets of 1024 x 1024 pixels, decoded ahead for a pop-up not shown yet: one uploads a frame.
+    TextureCache& engineTextures = TextureCache::getInstance();
+    engineTextures.removeAllTextures();
+    Texture2D* first =
+        engineTextures.addTexture("sheet-1", 1024, 1024, std::vector<std::uint8_t>(1024 * 1024 * 4));
+    engineTextures.addTexture("sheet-2", 1024, 1024, std::vector<std::uint8_t>(1024 * 1024 * 4));
+    SoftwareSurface window(200, 100);
+    window.drawer().setUploadAhead(true);
+    const SdlTextureCache& cache = window.drawer().getTextureCache();
+    window.drawer().draw(list_, Viewport::atDesignSize({200, 100}));
+    EXPECT_EQ(cache.getUploadCount(), 1u);
+    window.drawer().draw(list_, Viewport::atDesignSize({200, 100}));
+    EXPECT_EQ(cache.getUploadCount(), 2u);
+
+    // When the pop-up shows, its sheet is there.
+    list_.addQuad(first, AffineTransform::identity(), Rect(0, 0, 10, 10), Rect(0, 0, 1, 1), false, kWhite);
+    window.drawer().draw(list_, Viewport::atDesignSize({200, 100}));
+    EXPECT_EQ(cache.getUploadCount(), 2u);
+    engineTextures.removeAllTextures();
+}
+
 struct CoverCase {
     const char* what;
     Color4B coverPixel; // the one pixel of the full-screen texture

@@ -49,6 +49,7 @@ bool Sdl2Backend::open(const BackendConfig& config) {
         return false;
     }
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
+    renderer_->setUploadAhead(true);
     std::string rendererName;
     if (isSoftwareRasteriser(sdlRenderer_, &rendererName)) {
         // Every pixel costs here: draw at the design size and scale the picture once.

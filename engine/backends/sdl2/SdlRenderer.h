@@ -34,6 +34,8 @@ public:
     // design point into a texture that is then scaled onto the output once: the cost of a frame no
     // longer grows with the window. Off (every pixel drawn sharp) until asked for.
     void setDrawAtDesignSize(bool atDesignSize) { drawAtDesignSize_ = atDesignSize; }
+    // See SdlTextureCache::setUploadAhead.
+    void setUploadAhead(bool uploadAhead) { textures_.setUploadAhead(uploadAhead); }
 
     SDL_Renderer* getSdlRenderer() const { return renderer_; }
     const SdlTextureCache& getTextureCache() const { return textures_; }

@@ -62,6 +62,13 @@ bool SdlTextureCache::heldByTheEngine(std::uint64_t id, const std::string& path)
 
 void SdlTextureCache::endFrame() {
     ++frame_;
+    forgetUnused();
+    if (uploadAhead_) {
+        uploadAhead();
+    }
+}
+
+void SdlTextureCache::forgetUnused() {
     if (frame_ < kFramesKept) {
         return;
     }
@@ -78,6 +85,23 @@ void SdlTextureCache::endFrame() {
             it = entries_.erase(it);
         } else {
             ++it;
+        }
+    }
+}
+
+void SdlTextureCache::uploadAhead() {
+    TextureCache& engine = TextureCache::getInstance();
+    if (engine.getTextureCount() != seenEngineTextures_) {
+        seenEngineTextures_ = engine.getTextureCount();
+        waiting_ = engine.getKeys(); // those uploaded already are passed over below
+    }
+    std::int64_t budget = kUploadAheadPixels;
+    while (!waiting_.empty() && budget > 0) {
+        const Texture2D* texture = engine.getTextureForKey(waiting_.back());
+        waiting_.pop_back();
+        if (texture && !entries_.contains(texture->getId())) {
+            get(*texture);
+            budget -= static_cast<std::int64_t>(texture->getWidth()) * texture->getHeight();
         }
     }
 }
