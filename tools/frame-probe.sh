@@ -44,13 +44,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display number nobody uses.
-display=90
-while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
-"${pin[@]}" Xvfb ":$display" -screen 0 2400x1400x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a display number nobody uses and writes it to fd 3.
+"${pin[@]}" Xvfb -displayfd 3 -screen 0 2400x1400x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
-export DISPLAY=":$display" LIBGL_ALWAYS_SOFTWARE=1
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+[[ -s "$work/display" ]] || { echo "frame-probe: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(head -1 "$work/display")" LIBGL_ALWAYS_SOFTWARE=1
 
 # The daily bonus is collected first, headless (its clock is virtual, so the taps land on time).
 cat >"$work/collect.slot" <<'SCRIPT'
@@ -83,7 +82,7 @@ if ! has entered.json '"screen": "GameScene"'; then
   exit 1
 fi
 # Real key events (XTEST) to the focused window, as a player's keyboard sends them.
-xdotool windowfocus --sync "$(xdotool search --name Slot | head -1)"
+xdotool windowfocus --sync "$(xdotool search --name Slot | head -1)" # the only window on this display
 xdotool keydown space
 sleep 2
 xdotool keyup space

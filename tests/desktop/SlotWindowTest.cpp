@@ -182,20 +182,24 @@ protected:
         }
     }
 
+    // Xvfb picks a display number nobody uses and writes it, with a newline, to the file it is given.
     void startDisplay() {
-        int number = 90;
-        while (fs::exists("/tmp/.X11-unix/X" + std::to_string(number)) ||
-               fs::exists("/tmp/.X" + std::to_string(number) + "-lock")) {
-            ++number;
-        }
-        displayName_ = ":" + std::to_string(number);
-        display_ = start({"Xvfb", displayName_, "-screen", "0", "1600x1000x24", "-nolisten", "tcp"}, {},
-                         folder_, folder_ / "xvfb.log");
+        const fs::path numberFile = folder_ / "display";
+        const int numberOut = ::open(numberFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(numberOut, 0);
+        display_ = start({"Xvfb", "-displayfd", std::to_string(numberOut), "-screen", "0", "1600x1000x24",
+                          "-nolisten", "tcp"},
+                         {}, folder_, folder_ / "xvfb.log");
+        ::close(numberOut);
         const Clock::time_point end = Clock::now() + std::chrono::seconds(20);
-        while (Clock::now() < end && !xdotool("getmouselocation")) {
+        std::string number;
+        while (Clock::now() < end && (number.empty() || !xdotool("getmouselocation"))) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            std::ifstream(numberFile) >> number;
+            displayName_ = ":" + number;
         }
-        ASSERT_TRUE(xdotool("getmouselocation")) << "Xvfb did not start; see " << folder_ / "xvfb.log";
+        ASSERT_TRUE(!number.empty() && xdotool("getmouselocation"))
+            << "Xvfb did not start; see " << folder_ / "xvfb.log";
     }
 
     // Runs xdotool on the test's display; its output, or nothing when it failed.
