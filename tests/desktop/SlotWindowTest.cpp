@@ -19,6 +19,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -64,6 +65,15 @@ wait 10
 state 6-left.json
 # the test closes the window
 )";
+
+// The program's environment on the test's display. In the sanitizer build the game's own leaks are
+// watched by the headless sessions; here mesa's software GL and D-Bus keep allocations past exit that
+// LeakSanitizer would report as the game's.
+std::vector<std::string> windowEnvironment(const std::string& display) {
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    return {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy",
+            "ASAN_OPTIONS=" + std::string(sanitizer ? sanitizer : "") + ":detect_leaks=0"};
+}
 
 bool onPath(const char* program) {
     return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
@@ -274,7 +284,7 @@ TEST_F(SlotWindowTest, SpaceSpinsAndAutoSpinsAResizeKeepsTheFrameEscapeLeavesAnd
     std::ofstream(folder_ / "session.slot") << kScript;
     game_ = start({"timeout", std::to_string(kSessionLimitSeconds), SLOT_PROGRAM, "--window", "1136x640",
                    "--data-dir", "data", "--seed", "7", "--script", "session.slot"},
-                  {"DISPLAY=" + displayName_, "SDL_AUDIODRIVER=dummy"}, folder_, folder_ / "slot.log");
+                  windowEnvironment(displayName_), folder_, folder_ / "slot.log");
 
     const nlohmann::json machine = state("1-machine.json");
     ASSERT_EQ(machine.value("screen", ""), "GameScene");
