@@ -80,7 +80,8 @@ bool coversAsOpaqueRect(const std::vector<Vertex>& vertices, const int* first, S
         }
         cornerMask |= 1 << ((p.x == maxX ? 1 : 0) + (p.y == maxY ? 2 : 0));
     }
-    // The triangles share a diagonal when the vertex neither has is opposite the one only the first has.
+    // The two triangles cover the rectangle when the corner only the first has and the corner only the
+    // second has are opposite corners (they share the other diagonal).
     const auto inSecond = [&](int v) { return std::find(first + 3, first + 6, v) != first + 6; };
     const auto inFirst = [&](int v) { return std::find(first, first + 3, v) != first + 3; };
     int onlyFirst = -1, onlySecond = -1;
