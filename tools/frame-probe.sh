@@ -44,12 +44,23 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a display number nobody uses and writes it to fd 3.
-"${pin[@]}" Xvfb -displayfd 3 -screen 0 2400x1400x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-[[ -s "$work/display" ]] || { echo "frame-probe: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -1 "$work/display")" LIBGL_ALWAYS_SOFTWARE=1
+# A display of its own: numbers from 200 up, away from the low ones other programs ask for by name;
+# one another server holds (Xvfb refuses it and ends) is passed over.
+display=""
+for attempt in $(seq 0 9); do
+  number=$((200 + ($$ * 7 + attempt * 13) % 700))
+  [[ -e /tmp/.X$number-lock ]] && continue
+  "${pin[@]}" Xvfb ":$number" -screen 0 2400x1400x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do
+    kill -0 "$xvfb" 2>/dev/null || break
+    DISPLAY=":$number" xdotool getmouselocation >/dev/null 2>&1 && { display=$number; break; }
+    sleep 0.1
+  done
+  [[ -n "$display" ]] && break
+done
+[[ -n "$display" ]] || { echo "frame-probe: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$display" LIBGL_ALWAYS_SOFTWARE=1
 
 # The daily bonus is collected first, headless (its clock is virtual, so the taps land on time).
 cat >"$work/collect.slot" <<'SCRIPT'

@@ -66,12 +66,12 @@ state 6-left.json
 # the test closes the window
 )";
 
-// The program's environment on the test's display. In the sanitizer build the game's own leaks are
-// watched by the headless sessions; here mesa's software GL and D-Bus keep allocations past exit that
-// LeakSanitizer would report as the game's.
+// The program's environment on the test's display (X11 only: never a window in memory instead). In the
+// sanitizer build the game's own leaks are watched by the headless sessions; here mesa's software GL and
+// D-Bus keep allocations past exit that LeakSanitizer would report as the game's.
 std::vector<std::string> windowEnvironment(const std::string& display) {
     const char* sanitizer = std::getenv("ASAN_OPTIONS");
-    return {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy",
+    return {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
             "ASAN_OPTIONS=" + std::string(sanitizer ? sanitizer : "") + ":detect_leaks=0"};
 }
 
@@ -192,24 +192,31 @@ protected:
         }
     }
 
-    // Xvfb picks a display number nobody uses and writes it, with a newline, to the file it is given.
+    // A display of its own: numbers from 200 up, away from the low ones other programs ask for by
+    // name; one another server holds (Xvfb refuses it and ends) is passed over.
     void startDisplay() {
-        const fs::path numberFile = folder_ / "display";
-        const int numberOut = ::open(numberFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ASSERT_GE(numberOut, 0);
-        display_ = start({"Xvfb", "-displayfd", std::to_string(numberOut), "-screen", "0", "1600x1000x24",
-                          "-nolisten", "tcp"},
-                         {}, folder_, folder_ / "xvfb.log");
-        ::close(numberOut);
-        const Clock::time_point end = Clock::now() + std::chrono::seconds(20);
-        std::string number;
-        while (Clock::now() < end && (number.empty() || !xdotool("getmouselocation"))) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            std::ifstream(numberFile) >> number;
-            displayName_ = ":" + number;
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            const int number = 200 + (static_cast<int>(getpid()) * 7 + attempt * 13) % 700;
+            if (fs::exists("/tmp/.X" + std::to_string(number) + "-lock")) {
+                continue;
+            }
+            displayName_ = ":" + std::to_string(number);
+            display_ = start({"Xvfb", displayName_, "-screen", "0", "1600x1000x24", "-nolisten", "tcp"}, {},
+                             folder_, folder_ / "xvfb.log");
+            const Clock::time_point end = Clock::now() + std::chrono::seconds(20);
+            int status = 0;
+            while (Clock::now() < end && waitpid(display_, &status, WNOHANG) == 0) {
+                if (xdotool("getmouselocation")) {
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            if (waitpid(display_, &status, WNOHANG) == 0) {
+                break; // running but not answering
+            }
+            display_ = -1;
         }
-        ASSERT_TRUE(!number.empty() && xdotool("getmouselocation"))
-            << "Xvfb did not start; see " << folder_ / "xvfb.log";
+        FAIL() << "Xvfb did not start; see " << folder_ / "xvfb.log";
     }
 
     // Runs xdotool on the test's display; its output, or nothing when it failed.
