@@ -44,20 +44,24 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of its own: numbers from 200 up, away from the low ones other programs ask for by name;
-# one another server holds (Xvfb refuses it and ends) is passed over.
+# A display of its own, at a random number far above the few other programs ask for by name. A number
+# another server holds, even one in another sandbox that shares only the abstract socket (Xvfb says
+# "already running" and may run on), is passed over.
 display=""
-for attempt in $(seq 0 9); do
-  number=$((200 + ($$ * 7 + attempt * 13) % 700))
+for _ in $(seq 10); do
+  number=$((1000 + RANDOM % 30000))
   [[ -e /tmp/.X$number-lock ]] && continue
   "${pin[@]}" Xvfb ":$number" -screen 0 2400x1400x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
   xvfb=$!
   for _ in $(seq 100); do
     kill -0 "$xvfb" 2>/dev/null || break
+    grep -q "already running" "$work/xvfb.log" && break
     DISPLAY=":$number" xdotool getmouselocation >/dev/null 2>&1 && { display=$number; break; }
     sleep 0.1
   done
   [[ -n "$display" ]] && break
+  kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
 done
 [[ -n "$display" ]] || { echo "frame-probe: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$display" LIBGL_ALWAYS_SOFTWARE=1

@@ -23,7 +23,9 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -192,31 +194,45 @@ protected:
         }
     }
 
-    // A display of its own: numbers from 200 up, away from the low ones other programs ask for by
-    // name; one another server holds (Xvfb refuses it and ends) is passed over.
+    // A display of its own, at a random number far above the few other programs ask for by name. A
+    // number another server holds, even one in another sandbox that shares only the abstract socket
+    // (Xvfb says "already running" and may run on), is passed over.
     void startDisplay() {
+        std::random_device random;
         for (int attempt = 0; attempt < 10; ++attempt) {
-            const int number = 200 + (static_cast<int>(getpid()) * 7 + attempt * 13) % 700;
+            const int number = 1000 + static_cast<int>(random() % 30000);
             if (fs::exists("/tmp/.X" + std::to_string(number) + "-lock")) {
                 continue;
             }
             displayName_ = ":" + std::to_string(number);
             display_ = start({"Xvfb", displayName_, "-screen", "0", "1600x1000x24", "-nolisten", "tcp"}, {},
                              folder_, folder_ / "xvfb.log");
-            const Clock::time_point end = Clock::now() + std::chrono::seconds(20);
-            int status = 0;
-            while (Clock::now() < end && waitpid(display_, &status, WNOHANG) == 0) {
-                if (xdotool("getmouselocation")) {
-                    return;
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (displayAnswers()) {
+                return;
             }
-            if (waitpid(display_, &status, WNOHANG) == 0) {
-                break; // running but not answering
-            }
+            kill(display_, SIGTERM);
+            waitForExit(display_, 10);
             display_ = -1;
         }
         FAIL() << "Xvfb did not start; see " << folder_ / "xvfb.log";
+    }
+
+    // True once the display started answers, and it is ours alone.
+    bool displayAnswers() const {
+        const Clock::time_point end = Clock::now() + std::chrono::seconds(20);
+        int status = 0;
+        while (Clock::now() < end && waitpid(display_, &status, WNOHANG) == 0) {
+            std::ifstream log(folder_ / "xvfb.log");
+            const std::string said((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+            if (said.find("already running") != std::string::npos) {
+                return false;
+            }
+            if (xdotool("getmouselocation")) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
     }
 
     // Runs xdotool on the test's display; its output, or nothing when it failed.
