@@ -10,6 +10,7 @@ packages=(
   nlohmann-json3-dev libpugixml-dev libcli11-dev libcairo2-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   lame libebur128-dev python3 openssl zip unzip curl
+  xvfb xdotool libx11-dev libgl1-mesa-dri
 )
 
 missing=()

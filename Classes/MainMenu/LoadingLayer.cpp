@@ -97,6 +97,22 @@ constexpr const char* kMachineImages[] = {
     "symbol_sparkle.png",
     "font_coins.png",
     "font_bet.png",
+    // The celebrations a spin can open over the reels (big win, five of a kind, level-up, free spins,
+    // the win total): decoded here, they cost no long frame when they first show.
+    "panel_popup.png",
+    "light_burst1.png",
+    "light_burst2.png",
+    "popup_star.png",
+    "popup_coins.png",
+    "font_bigwin.png",
+    "popup_title_big_win.png",
+    "popup_title_five_of_a_kind.png",
+    "popup_title_level_up.png",
+    "popup_title_free_spins.png",
+    "popup_title_you_won.png",
+    "particle_coin.png",
+    "particle_spark.png",
+    "particle_star.png",
 };
 // What the wheel scene's build reads.
 constexpr const char* kWheelImages[] = {

@@ -123,9 +123,14 @@ nlohmann::json describePlayer() {
 
 } // namespace
 
+std::string shownScreenName() {
+    eng::Scene* scene = shownScene();
+    return scene ? screenName(*scene) : "";
+}
+
 void describeGame(nlohmann::json& state) {
     eng::Scene* scene = shownScene();
-    state["screen"] = scene ? screenName(*scene) : "";
+    state["screen"] = shownScreenName();
     state["player"] = describePlayer();
     state["popups"] = scene ? popupsOn(*scene) : nlohmann::json::array();
     state["carouselOffset"] = g_rSaveOffX;

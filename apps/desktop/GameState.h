@@ -7,4 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
+
 void describeGame(nlohmann::json& state);
+
+// The "screen" of the state dump: the name of the screen the player sees ("" before the first).
+std::string shownScreenName();

@@ -1,7 +1,7 @@
 #pragma once
 // The `slot` command line (slot --help lists it):
 //   slot [--data-dir DIR] [--window WxH] [--content-url URL] [--ca-bundle FILE] [--headless] [--seed N]
-//        [--script FILE]
+//        [--script FILE] [--frame-stats FILE]
 // with the conventions of every program here (apps/command-line/CommandLine.h).
 
 #include "engine/core/Geometry.h"
@@ -19,6 +19,7 @@ struct Options {
     bool headless = false;
     std::optional<std::uint64_t> seed;
     std::string script;
+    std::string frameStats; // "": no frame-time probe
     bool help = false;
 };
 

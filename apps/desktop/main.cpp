@@ -8,6 +8,7 @@
 #include "apps/desktop/DataFolderLock.h"
 #include "apps/desktop/DesktopKeys.h"
 #include "apps/desktop/DisplayCheck.h"
+#include "apps/desktop/FrameStatsBackend.h"
 #include "apps/desktop/GameState.h"
 #include "apps/desktop/Options.h"
 #include "engine/backends/CreateBackend.h"
@@ -86,6 +87,9 @@ int run(const Options& options) {
         eng::createBackend(options.headless ? eng::BackendKind::Headless : eng::BackendKind::Sdl2);
     if (!backend) {
         return 1;
+    }
+    if (!options.frameStats.empty()) {
+        backend = std::make_unique<FrameStatsBackend>(std::move(backend), options.frameStats);
     }
     installAdProvider(std::make_unique<DesktopAdProvider>());
     DesktopKeys keys; // a window's keys, or a script's

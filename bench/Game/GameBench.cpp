@@ -127,9 +127,10 @@ void BM_MachineFrameSoftwareRender(benchmark::State& state) {
     }
     const eng::DrawList& frame = eng::Director::getInstance()->getDrawList();
     auto canvas = eng::SoftwareCanvas::create(1136, 640);
-    canvas->draw(frame, 1); // uploads the textures once, as the first frame on screen does
+    canvas->draw(frame, eng::Viewport::atDesignSize(
+                            {1136, 640})); // uploads the textures once, as the first frame on screen does
     for (auto _ : state) {
-        canvas->draw(frame, 1);
+        canvas->draw(frame, eng::Viewport::atDesignSize({1136, 640}));
         benchmark::DoNotOptimize(canvas->pixelAt(0, 0));
     }
     state.counters["coins"] = machine.coinsInFlight();

@@ -68,7 +68,7 @@ void BM_StartUpToFirstLobbyFrame(benchmark::State& state) {
         director.replaceScene(MainMenuScene::createScene());
         director.stepFrame();
         if (canvas) {
-            canvas->draw(director.getDrawList(), 1);
+            canvas->draw(director.getDrawList(), director.getViewport());
         }
         benchmark::DoNotOptimize(director.getDrawList().triangleCount());
     }

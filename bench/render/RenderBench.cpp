@@ -6,6 +6,9 @@
 //                          rectangle copies.
 //   Frame300SymbolSprites: Sprite nodes of the Circus symbol sheet the build generates (trimmed frames,
 //                          scaled to a reel cell), visited by the director into the draw list and drawn.
+//   FrameInWindow:         Frame300Sprites scaled into a window of width x height pixels, drawn sharp
+//                          (every window pixel, as with a GPU) or at the design size and scaled once
+//                          (as on a software rasteriser): the second should barely grow with the window.
 
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/backends/sdl2/SoftwareCanvas.h"
@@ -77,9 +80,11 @@ void renderFrame(benchmark::State& state, float turnDegrees) {
     auto background = makeBackground();
     auto atlas = makeAtlas();
     const DrawList frame = makeFrame(background.get(), atlas.get(), turnDegrees);
-    canvas->draw(frame, 1); // uploads the textures once, as the first frame on screen does
+    canvas->draw(frame,
+                 Viewport::atDesignSize(
+                     {kWidth, kHeight})); // uploads the textures once, as the first frame on screen does
     for (auto _ : state) {
-        canvas->draw(frame, 1);
+        canvas->draw(frame, Viewport::atDesignSize({kWidth, kHeight}));
         benchmark::DoNotOptimize(canvas->pixelAt(0, 0));
     }
     state.counters["sprites"] = 300;
@@ -94,6 +99,33 @@ void BM_SoftwareFrame300TurnedSprites(benchmark::State& state) {
     renderFrame(state, 10);
 }
 BENCHMARK(BM_SoftwareFrame300TurnedSprites)->Unit(benchmark::kMillisecond);
+
+void BM_SoftwareFrameInWindow(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    const bool atDesignSize = state.range(2) != 0;
+    auto canvas = SoftwareCanvas::create(width, height);
+    canvas->setDrawAtDesignSize(atDesignSize);
+    auto background = makeBackground();
+    auto atlas = makeAtlas();
+    const DrawList frame = makeFrame(background.get(), atlas.get(), 0);
+    const Viewport viewport =
+        Viewport::fitting({kWidth, kHeight}, {static_cast<float>(width), static_cast<float>(height)});
+    canvas->draw(frame, viewport);
+    for (auto _ : state) {
+        canvas->draw(frame, viewport);
+        benchmark::DoNotOptimize(canvas->pixelAt(0, 0));
+    }
+    state.SetLabel(atDesignSize ? "at design size, scaled" : "sharp");
+}
+BENCHMARK(BM_SoftwareFrameInWindow)
+    ->ArgNames({"width", "height", "atDesignSize"})
+    ->Args({1136, 640, 0})
+    ->Args({1920, 1080, 0})
+    ->Args({1920, 1080, 1})
+    ->Args({2340, 1080, 0})
+    ->Args({2340, 1080, 1})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_SoftwareFrame300SymbolSprites(benchmark::State& state) {
     FileUtils::getInstance().setSearchPaths({SLOT_BUILD_ASSET_DIR "/packs/Level_Circus"});
@@ -120,7 +152,7 @@ void BM_SoftwareFrame300SymbolSprites(benchmark::State& state) {
     auto canvas = SoftwareCanvas::create(kWidth, kHeight);
     for (auto _ : state) {
         director.stepFrame();
-        canvas->draw(director.getDrawList(), director.getFrameScale());
+        canvas->draw(director.getDrawList(), director.getViewport());
         benchmark::DoNotOptimize(canvas->pixelAt(0, 0));
     }
     state.counters["triangles"] = static_cast<double>(director.getDrawList().triangleCount());

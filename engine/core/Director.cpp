@@ -96,17 +96,20 @@ void Director::setDesignResolutionSize(float width, float height, ResolutionPoli
 }
 
 void Director::updateWinSize() {
-    if (frameSize_.height <= 0 || designSize_.height <= 0) {
-        frameScale_ = 1;
+    if (frameSize_.width <= 0 || frameSize_.height <= 0 || designSize_.height <= 0) {
         winSize_ = designSize_;
         return;
     }
-    frameScale_ = frameSize_.height / designSize_.height;
-    winSize_ = {frameSize_.width / frameScale_, designSize_.height};
+    const float pixelsPerPoint = frameSize_.height / designSize_.height;
+    winSize_ = {frameSize_.width / pixelsPerPoint, designSize_.height};
 }
 
-Vec2 Director::convertFramePixelToPoint(Vec2 pixel) const {
-    return {pixel.x / frameScale_, winSize_.height - pixel.y / frameScale_};
+Viewport Director::getViewport() const {
+    // The scene's size is the visible size it was built for (Scene::init); one without any shows the
+    // visible area.
+    const Size built = runningScene_ ? runningScene_->getContentSize() : Size();
+    const Size shown = built.width > 0 && built.height > 0 ? built : winSize_;
+    return Viewport::fitting(shown, frameSize_);
 }
 
 // --- Main loop -----------------------------------------------------------------------------------

@@ -14,6 +14,9 @@
 // design height fills the window height and the visible width follows the window's aspect ratio; the
 // window size in points equals the visible size and the visible origin is (0, 0). Touches and the test
 // harness speak design points; backends convert window pixels with convertFramePixelToPoint.
+// A scene is laid out for the visible size of the moment it was built. When the window changes size
+// under it, the whole scene is scaled to fit the new window, with bars where the shapes differ
+// (getViewport), until the next scene, built at the new visible size, fills the window again.
 //
 // Scene changes are applied at the start of the next frame, never in the middle of one, so a touch
 // handler of the old scene can replace its own scene. Without a transition the old scene exits (and is
@@ -23,6 +26,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/RefPtr.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Viewport.h"
 
 #include <cstdint>
 #include <memory>
@@ -59,10 +63,10 @@ public:
     Size getWinSize() const { return winSize_; }
     Size getVisibleSize() const { return winSize_; }
     Vec2 getVisibleOrigin() const { return {0, 0}; }
-    // Window pixels per design point.
-    float getFrameScale() const { return frameScale_; }
+    // Where the running scene lands in the window: its whole area, as large as fits.
+    Viewport getViewport() const;
     // A window pixel position (origin top-left, y down) as a design point (origin bottom-left, y up).
-    Vec2 convertFramePixelToPoint(Vec2 pixel) const;
+    Vec2 convertFramePixelToPoint(Vec2 pixel) const { return getViewport().toPoint(pixel); }
     void setWindowTitle(std::string title) { title_ = std::move(title); }
     const std::string& getWindowTitle() const { return title_; }
 
@@ -117,7 +121,6 @@ private:
     Size frameSize_{1136, 640};
     Size designSize_{1136, 640};
     Size winSize_{1136, 640};
-    float frameScale_ = 1;
     std::string title_;
 
     double animationInterval_ = 1.0 / 60;

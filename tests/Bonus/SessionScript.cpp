@@ -18,9 +18,9 @@ SessionScript::SessionScript(std::function<void()> stepFrame, const std::string&
 }
 
 eng::Color4B SessionScript::pixel(int x, int y) const {
-    const float scale = eng::Director::getInstance()->getFrameScale();
-    const int px = static_cast<int>(std::lround(x * scale)), py = static_cast<int>(std::lround(y * scale));
-    return canvas_->pixelAt(px, canvas_->getHeight() - 1 - py);
+    const eng::Vec2 at = eng::Director::getInstance()->getViewport().toPixel(
+        {static_cast<float>(x), static_cast<float>(y)});
+    return canvas_->pixelAt(static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)));
 }
 
 eng::ScriptRunner::Outcome SessionScript::play(const std::string& text) {
@@ -39,7 +39,7 @@ eng::ScriptRunner::Outcome SessionScript::play(const std::string& text) {
     eng::ScriptHooks hooks;
     hooks.screenshot = [this](const std::string& path) {
         canvas_->draw(eng::Director::getInstance()->getDrawList(),
-                      eng::Director::getInstance()->getFrameScale());
+                      eng::Director::getInstance()->getViewport());
         return canvas_->savePng(path);
     };
     eng::ScriptRunner runner(

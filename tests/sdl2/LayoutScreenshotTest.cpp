@@ -63,7 +63,7 @@ protected:
         return root;
     }
     void shoot(const std::string& name) {
-        canvas_->draw(Director::getInstance()->getDrawList(), Director::getInstance()->getFrameScale());
+        canvas_->draw(Director::getInstance()->getDrawList(), Director::getInstance()->getViewport());
         EXPECT_TRUE(canvas_->savePng(artefactPath(name)));
     }
     // The pixel under a design point.

@@ -20,7 +20,7 @@ protected:
     // The frame the director built last, on a canvas of the window's size; kept as an artefact.
     Color4B pixelAt(int x, int y) { return canvas_->pixelAt(x, y); }
     void shoot(const std::string& name) {
-        canvas_->draw(Director::getInstance()->getDrawList(), Director::getInstance()->getFrameScale());
+        canvas_->draw(Director::getInstance()->getDrawList(), Director::getInstance()->getViewport());
         canvas_->savePng(artefactPath(name));
     }
 

@@ -1,21 +1,27 @@
 // The desktop driver on SDL's dummy video driver (a window in memory: no display needed): window size
-// and title, mouse to touches in design points, keys to the key handler, resizes, minimise and restore,
-// closing, sound.
+// and title, mouse to touches in design points, keys to the key handler, resizes (the shown scene scaled
+// whole, as the game's screenshot shows), minimise and restore, closing, sound.
 
 #include "engine/backends/sdl2/Sdl2Backend.h"
 #include "engine/backends/sdl2/MixerAudioPlayer.h"
+#include "engine/backends/sdl2/Screenshot.h"
 #include "engine/backends/sdl2/SdlMessageBox.h"
 #include "engine/core/Director.h"
+#include "engine/core/LayerColor.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/RecordingAudioPlayer.h"
 #include "engine/platform/Services.h"
 #include "engine/touch/EventDispatcher.h"
 #include "tests/support/EngineHarness.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
+#include <utility>
+#include <vector>
 
 using namespace eng;
 
@@ -140,6 +146,80 @@ TEST_F(Sdl2BackendTest, AResizeReappliesTheFixedHeightPolicy) {
     EXPECT_FLOAT_EQ(director.getVisibleSize().height, 640);
     EXPECT_NEAR(director.getVisibleSize().width, 853.33, 0.01);
     backend_.present(director.getDrawList()); // draws at the new size without complaint
+}
+
+// The pixels of a PNG the game's screenshot command wrote, as RGBA rows from the top.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<Color4B> pixels;
+    Color4B at(int x, int y) const { return pixels[static_cast<size_t>(y * width + x)]; }
+};
+
+Picture screenshot(const char* name) {
+    const std::string path = (std::filesystem::temp_directory_path() / name).string();
+    EXPECT_TRUE(writeScreenshot(Director::getInstance()->getDrawList(), path));
+    Picture picture;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        ADD_FAILURE() << path << ": " << IMG_GetError();
+        return picture;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    picture.width = rgba->w;
+    picture.height = rgba->h;
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const Color4B*>(rgba->pixels) + y * rgba->pitch / 4;
+        picture.pixels.insert(picture.pixels.end(), row, row + rgba->w);
+    }
+    SDL_FreeSurface(rgba);
+    return picture;
+}
+
+TEST_F(Sdl2BackendTest, AResizeScalesTheWholeShownSceneUntilTheNextIsBuiltForTheNewWindow) {
+    // The scene shown was built for 1136 x 640 points; the window becomes a 4:3 tablet's.
+    scene_->addChild(LayerColor::create({255, 0, 0, 255}));
+    SDL_SetWindowSize(backend_.getWindow(), 960, 720);
+    ASSERT_TRUE(backend_.pumpEvents(app_));
+    Director& director = *Director::getInstance();
+    director.mainLoop(backend_.nextFrameDelta());
+    // 1136 points over 960 pixels: 540 pixels high, bars of 90 pixels above and below.
+    const Picture tablet = screenshot("slot-resized-tablet.png");
+    ASSERT_EQ(tablet.width, 960);
+    ASSERT_EQ(tablet.height, 720);
+    const Color4B red{255, 0, 0, 255}, black{0, 0, 0, 255};
+    for (int x : {2, 480, 957}) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(tablet.at(x, 85), black);
+        EXPECT_EQ(tablet.at(x, 95), red);
+        EXPECT_EQ(tablet.at(x, 625), red);
+        EXPECT_EQ(tablet.at(x, 635), black);
+    }
+    // The mouse speaks the points of the scene it is over.
+    std::vector<Vec2> began;
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&began](Touch* t) {
+        began.push_back(t->getLocation());
+        return true;
+    };
+    director.getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, scene_);
+    pushMouse(SDL_MOUSEBUTTONDOWN, 480, 360);
+    pushMouse(SDL_MOUSEBUTTONUP, 480, 360);
+    ASSERT_TRUE(backend_.pumpEvents(app_));
+    director.mainLoop(backend_.nextFrameDelta());
+    ASSERT_EQ(began.size(), 1u);
+    EXPECT_NEAR(began[0].x, 568, 0.01);
+    EXPECT_NEAR(began[0].y, 320, 0.01);
+
+    // The next scene is built for the tablet and fills it.
+    Scene* next = harness_.runScene();
+    next->addChild(LayerColor::create({0, 0, 255, 255}));
+    director.mainLoop(backend_.nextFrameDelta());
+    const Picture filled = screenshot("slot-resized-tablet-next.png");
+    for (auto [x, y] : {std::pair{2, 2}, {957, 717}, {480, 360}}) {
+        EXPECT_EQ(filled.at(x, y), Color4B(0, 0, 255, 255)) << x << ", " << y;
+    }
 }
 
 TEST_F(Sdl2BackendTest, MinimisingAndRestoringCallTheApplicationOnceEach) {

@@ -5,12 +5,15 @@
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/RefPtr.h"
 #include "engine/core/Texture2D.h"
+#include "engine/core/TextureCache.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <vector>
 
 using namespace eng;
@@ -42,7 +45,12 @@ protected:
     void SetUp() override { canvas_ = SoftwareCanvas::create(200, 100); }
     void TearDown() override { AutoreleasePool::current().drain(); }
 
-    void draw(float scale = 1) { canvas_->draw(list_, scale); }
+    // `scale` canvas pixels a design point, the design origin at the canvas's bottom-left corner.
+    void draw(float scale = 1) {
+        const Size points(static_cast<float>(canvas_->getWidth()) / scale,
+                          static_cast<float>(canvas_->getHeight()) / scale);
+        canvas_->draw(list_, Viewport{points, scale, {0, 0}});
+    }
     // The pixel under a design point (origin bottom-left) at the scale drawn.
     Color4B at(float x, float y, float scale = 1) const {
         return canvas_->pixelAt(static_cast<int>(x * scale),
@@ -221,6 +229,179 @@ TEST_F(SdlRendererTest, TexturesUploadOnceAndAreForgottenWhenNoLongerDrawn) {
         draw();
     }
     EXPECT_EQ(cache.size(), 0u);
+}
+
+TEST_F(SdlRendererTest, ATextureTheEngineHoldsKeepsItsCopyHoweverLongItIsNotDrawn) {
+    // A payline sheet between two wins: uploading it again would cost a long frame.
+    TextureCache& engineTextures = TextureCache::getInstance();
+    Texture2D* held = engineTextures.addTexture("held-sheet", 1, 1, {0, 255, 0, 255});
+    ASSERT_NE(held, nullptr);
+    list_.addQuad(held, AffineTransform::identity(), Rect(0, 0, 10, 10), Rect(0, 0, 1, 1), false, kWhite);
+    draw();
+    const SdlTextureCache& cache = canvas_->getRenderer().getTextureCache();
+    const DrawList once = list_;
+    list_.clear();
+    for (std::uint64_t frame = 0; frame <= 2 * SdlTextureCache::kFramesKept; ++frame) {
+        draw();
+    }
+    EXPECT_EQ(cache.size(), 1u);
+    list_ = once;
+    draw();
+    EXPECT_EQ(cache.getUploadCount(), 1u);
+
+    // Once the engine lets it go, its copy goes too.
+    engineTextures.removeTextureForKey("held-sheet");
+    list_.clear();
+    for (std::uint64_t frame = 0; frame <= SdlTextureCache::kFramesKept; ++frame) {
+        draw();
+    }
+    EXPECT_EQ(cache.size(), 0u);
+}
+
+TEST_F(SdlRendererTest, TheViewportPlacesTheAreaBetweenBarsAndCutsWhatLiesOutsideIt) {
+    // A square scene in the 200 x 100 canvas: bars of 50 pixels left and right.
+    addRect(list_, Rect(-20, 0, 140, 100), kRed); // wider than the scene
+    list_.pushClip(Rect(-20, 0, 40, 100));        // a clip reaching into the bar
+    addRect(list_, Rect(-20, 0, 40, 100), kGreen);
+    list_.popClip();
+    canvas_->draw(list_, Viewport::fitting({100, 100}, {200, 100}));
+    EXPECT_EQ(canvas_->pixelAt(45, 50), kBlack);
+    EXPECT_EQ(canvas_->pixelAt(55, 50), kGreen);
+    EXPECT_EQ(canvas_->pixelAt(100, 50), kRed);
+    EXPECT_EQ(canvas_->pixelAt(155, 50), kBlack);
+}
+
+// A software renderer on a surface of its own, so the renderer's options can be set.
+class SoftwareSurface {
+public:
+    SoftwareSurface(int width, int height)
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer_(SDL_CreateSoftwareRenderer(surface_)), drawer_(std::make_unique<SdlRenderer>(renderer_)) {
+    }
+    ~SoftwareSurface() {
+        drawer_.reset(); // its textures belong to the renderer
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+    SdlRenderer& drawer() { return *drawer_; }
+    Color4B pixelAt(int x, int y) const {
+        const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
+        Color4B color;
+        SDL_GetRGBA(reinterpret_cast<const Uint32*>(row)[x], surface_->format, &color.r, &color.g, &color.b,
+                    &color.a);
+        return color;
+    }
+
+private:
+    SDL_Surface* surface_;
+    SDL_Renderer* renderer_;
+    std::unique_ptr<SdlRenderer> drawer_;
+};
+
+TEST_F(SdlRendererTest, DrawnAtTheDesignSizeAndScaledTheFrameLandsWhereTheSharpOneDoes) {
+    auto texture = makeBlockTexture(2, 1, {kGreen, kBlue});
+    list_.addQuad(texture.get(), AffineTransform::identity(), Rect(100, 40, 80, 40), Rect(0, 0, 32, 16),
+                  false, kWhite);
+    addRect(list_, Rect(10, 10, 30, 20), kRed);
+    // A 200 x 100 scene in a 500 x 300 window: scaled 2.5 times, bars of 25 pixels above and below.
+    const Viewport viewport = Viewport::fitting({200, 100}, {500, 300});
+    for (bool atDesignSize : {false, true}) {
+        SCOPED_TRACE(atDesignSize ? "drawn at design size and scaled" : "drawn sharp");
+        SoftwareSurface window(500, 300);
+        window.drawer().setDrawAtDesignSize(atDesignSize);
+        window.drawer().draw(list_, viewport);
+        const auto pixel = [&](float x, float y) {
+            const Vec2 p = viewport.toPixel({x, y});
+            return window.pixelAt(static_cast<int>(p.x), static_cast<int>(p.y));
+        };
+        EXPECT_EQ(window.pixelAt(250, 10), kBlack);  // the bar above
+        EXPECT_EQ(window.pixelAt(250, 290), kBlack); // the bar below
+        EXPECT_TRUE(near(pixel(25, 20), kRed));
+        EXPECT_TRUE(near(pixel(45, 20), kBlack));
+        EXPECT_TRUE(near(pixel(120, 60), kGreen));
+        EXPECT_TRUE(near(pixel(160, 60), kBlue));
+        EXPECT_TRUE(near(pixel(195, 95), kBlack));
+    }
+}
+
+TEST_F(SdlRendererTest, UploadingAheadReadiesTheEnginesTexturesAFewPixelsAFrame) {
+    // Two sheets of 1024 x 1024 pixels, decoded ahead for a pop-up not shown yet: one uploads a frame.
+    TextureCache& engineTextures = TextureCache::getInstance();
+    engineTextures.removeAllTextures();
+    Texture2D* first =
+        engineTextures.addTexture("sheet-1", 1024, 1024, std::vector<std::uint8_t>(1024 * 1024 * 4));
+    engineTextures.addTexture("sheet-2", 1024, 1024, std::vector<std::uint8_t>(1024 * 1024 * 4));
+    SoftwareSurface window(200, 100);
+    window.drawer().setUploadAhead(true);
+    const SdlTextureCache& cache = window.drawer().getTextureCache();
+    window.drawer().draw(list_, Viewport::atDesignSize({200, 100}));
+    EXPECT_EQ(cache.getUploadCount(), 1u);
+    window.drawer().draw(list_, Viewport::atDesignSize({200, 100}));
+    EXPECT_EQ(cache.getUploadCount(), 2u);
+
+    // When the pop-up shows, its sheet is there.
+    list_.addQuad(first, AffineTransform::identity(), Rect(0, 0, 10, 10), Rect(0, 0, 1, 1), false, kWhite);
+    window.drawer().draw(list_, Viewport::atDesignSize({200, 100}));
+    EXPECT_EQ(cache.getUploadCount(), 2u);
+    engineTextures.removeAllTextures();
+}
+
+struct CoverCase {
+    const char* what;
+    Color4B coverPixel; // the one pixel of the full-screen texture
+    Color4B tint;       // the cover's vertex colour
+    BlendMode blend;
+    std::optional<Rect> clip; // the clip the cover is drawn in
+    Color4B expected;         // at (50, 50), red under the cover
+};
+
+TEST_F(SdlRendererTest, ADrawingUnderAFullScreenPictureShowsWhereverThePictureLetsItThrough) {
+    const Color4B grey{100, 100, 100, 255};
+    const CoverCase cases[] = {
+        {"opaque: covers", grey, kWhite, BlendMode::Alpha, std::nullopt, grey},
+        {"tinted opaque: covers", kWhite, {0, 0, 255, 255}, BlendMode::Alpha, std::nullopt, kBlue},
+        {"faded by its node", grey, {255, 255, 255, 128}, BlendMode::Alpha, std::nullopt, {178, 50, 50, 255}},
+        {"a translucent picture",
+         {100, 100, 100, 128},
+         kWhite,
+         BlendMode::Alpha,
+         std::nullopt,
+         {178, 50, 50, 255}},
+        {"added light", grey, kWhite, BlendMode::Additive, std::nullopt, {255, 100, 100, 255}},
+        {"inside a clip elsewhere", grey, kWhite, BlendMode::Alpha, Rect(100, 0, 100, 100), kRed},
+    };
+    for (const CoverCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto cover = makeTexture(1, 1, {c.coverPixel});
+        list_.clear();
+        addRect(list_, Rect(0, 0, 200, 100), kRed);
+        if (c.clip) {
+            list_.pushClip(*c.clip);
+        }
+        list_.addQuad(cover.get(), AffineTransform::identity(), Rect(-10, -10, 220, 120), Rect(0, 0, 1, 1),
+                      false, c.tint, c.blend);
+        if (c.clip) {
+            list_.popClip();
+        }
+        addRect(list_, Rect(150, 0, 20, 20), kGreen); // drawn after the cover: always shows
+        draw();
+        EXPECT_TRUE(near(at(50, 50), c.expected));
+        EXPECT_EQ(at(160, 10), kGreen);
+    }
+}
+
+TEST_F(SdlRendererTest, ATriangleWithOneVisibleCornerStillDraws) {
+    // A fade from clear on the left to opaque green on the right, as a glow's edge is drawn.
+    const Color4B clear{0, 255, 0, 0};
+    const Vertex corners[] = {{{0, 0}, clear, {0, 0}},
+                              {{200, 0}, kGreen, {0, 0}},
+                              {{200, 100}, kGreen, {0, 0}},
+                              {{0, 100}, clear, {0, 0}}};
+    const int indices[] = {0, 1, 2, 0, 2, 3};
+    list_.addTriangles(nullptr, corners, indices, BlendMode::Additive);
+    draw();
+    EXPECT_LT(at(5, 50).g, 20);
+    EXPECT_GT(at(190, 50).g, 200);
 }
 
 TEST_F(SdlRendererTest, ThePngHoldsThePictureAndABadPathFails) {

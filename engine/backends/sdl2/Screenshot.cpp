@@ -15,7 +15,7 @@ bool writeScreenshot(const DrawList& frame, const std::string& path) {
     if (!canvas) {
         return false;
     }
-    canvas->draw(frame, director.getFrameScale());
+    canvas->draw(frame, director.getViewport());
     return canvas->savePng(path);
 }
 

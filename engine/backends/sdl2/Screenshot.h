@@ -1,6 +1,7 @@
 #pragma once
-// Screenshots: the frame the director has built, drawn on a SoftwareCanvas at the director's frame size
-// and scale (what the window shows, or would show headless) and written as PNG. No display needed.
+// Screenshots: the frame the director has built, drawn on a SoftwareCanvas of the director's frame size
+// through its viewport (what the window shows, bars and all, or would show headless) and written as
+// PNG. No display needed.
 
 #include "engine/render/DrawList.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/backends/sdl2/MixerAudioPlayer.h"
 #include "engine/backends/sdl2/SdlMessageBox.h"
+#include "engine/backends/sdl2/SoftwareRasteriser.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Services.h"
@@ -72,6 +73,14 @@ bool Sdl2Backend::open(const BackendConfig& config) {
         return false;
     }
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
+    renderer_->setUploadAhead(true);
+    std::string rendererName;
+    if (isSoftwareRasteriser(sdlRenderer_, &rendererName)) {
+        // Every pixel costs here: draw at the design size and scale the picture once.
+        logf(LogLevel::Info, "window", "%s draws in software: frames are drawn at the design size and scaled",
+             rendererName.c_str());
+        renderer_->setDrawAtDesignSize(true);
+    }
 
     Director& director = *Director::getInstance();
     director.setWindowTitle(title_);
@@ -184,7 +193,7 @@ void Sdl2Backend::present(const DrawList& frame) {
     if (minimised_ || !renderer_) {
         return;
     }
-    renderer_->draw(frame, Director::getInstance()->getFrameScale());
+    renderer_->draw(frame, Director::getInstance()->getViewport());
     SDL_RenderPresent(sdlRenderer_);
 }
 

@@ -4,11 +4,15 @@
 // SDL_mixer (silent, with the recording player, when there is no sound device); SDL's message box.
 // Space and Escape go to the director's key handler as they go down and come up (EventDispatcher.h).
 //
+// Frames are drawn at the window's full resolution, except on a software rasteriser (see
+// SoftwareRasteriser.h), where they are drawn at the design size and scaled once.
+//
 // Window events: a resize gives the director its new frame size, which re-applies the design
-// resolution policy; minimising calls the application's background hook (after cancelling touches
-// that were down), restoring calls its foreground hook. Closing the window ends the program.
-// It needs a display: without one SDL either refuses (open() fails with its reason in the log) or makes
-// a window in memory that nobody sees (a warning says so, unless SDL_VIDEODRIVER asked for it).
+// resolution policy for the next screen (the one shown is scaled to fit, see Director); minimising calls the
+// application's background hook (after cancelling touches that were down), restoring calls its foreground
+// hook. Closing the window ends the program. It needs a display: without one SDL either refuses (open() fails
+// with its reason in the log) or makes a window in memory that nobody sees (a warning says so, unless
+// SDL_VIDEODRIVER asked for it).
 
 #include "engine/backends/Backend.h"
 #include "engine/backends/sdl2/SdlRenderer.h"

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace eng {
@@ -44,82 +45,247 @@ bool softwareRectCopyWouldMisdraw(const SDL_Vertex& a, const SDL_Vertex& b, cons
     return !upright || underOneTexel;
 }
 
+// True when triangles first[0..5] are the two halves of one upright rectangle of opaque corners that
+// covers the area from (0, 0) to `points` (design points).
+bool coversAsOpaqueRect(const std::vector<Vertex>& vertices, const int* first, Size points) {
+    int corners[4];
+    int count = 0;
+    for (int i = 0; i < 6; ++i) {
+        if (std::find(corners, corners + count, first[i]) == corners + count) {
+            if (count == 4) {
+                return false;
+            }
+            corners[count++] = first[i];
+        }
+    }
+    if (count != 4) {
+        return false;
+    }
+    float minX = vertices[corners[0]].position.x, maxX = minX;
+    float minY = vertices[corners[0]].position.y, maxY = minY;
+    for (int corner : corners) {
+        const Vertex& v = vertices[corner];
+        if (v.color.a != 255) {
+            return false;
+        }
+        minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
+    }
+    int cornerMask = 0;
+    for (int corner : corners) {
+        const Vec2 p = vertices[corner].position;
+        const bool atX = p.x == minX || p.x == maxX, atY = p.y == minY || p.y == maxY;
+        if (!atX || !atY) {
+            return false; // not upright
+        }
+        cornerMask |= 1 << ((p.x == maxX ? 1 : 0) + (p.y == maxY ? 2 : 0));
+    }
+    // The two triangles cover the rectangle when the corner only the first has and the corner only the
+    // second has are opposite corners (they share the other diagonal).
+    const auto inSecond = [&](int v) { return std::find(first + 3, first + 6, v) != first + 6; };
+    const auto inFirst = [&](int v) { return std::find(first, first + 3, v) != first + 3; };
+    int onlyFirst = -1, onlySecond = -1;
+    for (int corner : corners) {
+        onlyFirst = inFirst(corner) && !inSecond(corner) ? corner : onlyFirst;
+        onlySecond = inSecond(corner) && !inFirst(corner) ? corner : onlySecond;
+    }
+    if (cornerMask != 0xF || onlyFirst < 0 || onlySecond < 0) {
+        return false;
+    }
+    const Vec2 a = vertices[onlyFirst].position, b = vertices[onlySecond].position;
+    constexpr float kSlack = 0.01f; // points
+    return a.x != b.x && a.y != b.y && minX <= kSlack && minY <= kSlack && maxX >= points.width - kSlack &&
+           maxY >= points.height - kSlack;
+}
+
+SDL_Rect roundedRect(float left, float top, float right, float bottom) {
+    // Edges round to the nearest pixel boundary, so rectangles that meet share an edge and leave no gap.
+    const int l = static_cast<int>(std::lround(left)), t = static_cast<int>(std::lround(top));
+    return {l, t, static_cast<int>(std::lround(right)) - l, static_cast<int>(std::lround(bottom)) - t};
+}
+
 } // namespace
 
-void SdlRenderer::draw(const DrawList& frame, float pointsToPixels) {
-    int outputWidth = 0;
-    int outputHeight = 0;
-    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+SdlRenderer::~SdlRenderer() {
+    if (target_) {
+        SDL_DestroyTexture(target_);
+    }
+}
+
+void SdlRenderer::draw(const DrawList& frame, const Viewport& viewport) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (drawAtDesignSize_ && viewport.scale > 1) {
+        drawScaledFromDesignSize(frame, viewport);
+    } else {
+        drawFrame(frame, viewport);
+    }
+    textures_.endFrame();
+}
 
+void SdlRenderer::drawScaledFromDesignSize(const DrawList& frame, const Viewport& viewport) {
+    const int width = static_cast<int>(std::ceil(viewport.points.width));
+    const int height = static_cast<int>(std::ceil(viewport.points.height));
+    SDL_Texture* target = designSizeTarget(width, height);
+    if (!target || SDL_SetRenderTarget(renderer_, target) != 0) {
+        drawFrame(frame, viewport); // sharp and slower, but drawn
+        return;
+    }
+    drawFrame(frame, Viewport::atDesignSize(viewport.points));
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    // The texture's last column and row hold the part of a pixel beyond the area: cut off at its edge.
+    const Rect shown = viewport.pixelRect();
+    const SDL_Rect clip = roundedRect(shown.minX(), shown.minY(), shown.maxX(), shown.maxY());
+    SDL_RenderSetClipRect(renderer_, &clip);
+    const SDL_FRect to{viewport.origin.x, viewport.origin.y, static_cast<float>(width) * viewport.scale,
+                       static_cast<float>(height) * viewport.scale};
+    SDL_RenderCopyF(renderer_, target, nullptr, &to);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+SDL_Texture* SdlRenderer::designSizeTarget(int width, int height) {
+    if (target_ && targetWidth_ == width && targetHeight_ == height) {
+        return target_;
+    }
+    if (target_) {
+        SDL_DestroyTexture(target_);
+    }
+    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!target_) {
+        logf(LogLevel::Warning, "render", "cannot draw at %d x %d and scale (%s): drawing every pixel", width,
+             height, SDL_GetError());
+        drawAtDesignSize_ = false;
+        return nullptr;
+    }
+    targetWidth_ = width;
+    targetHeight_ = height;
+    SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(target_, SDL_ScaleModeLinear);
+    return target_;
+}
+
+void SdlRenderer::drawFrame(const DrawList& frame, const Viewport& viewport) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     clippedAway_ = false;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
 
+    const Rect shown = viewport.pixelRect();
+    area_ = roundedRect(shown.minX(), shown.minY(), shown.maxX(), shown.maxY());
+    SDL_RenderSetClipRect(renderer_, &area_);
+
     const auto& source = frame.vertices();
     vertices_.resize(source.size());
-    const float height = static_cast<float>(outputHeight);
     for (size_t i = 0; i < source.size(); ++i) {
         const Vertex& v = source[i];
-        vertices_[i] = {{v.position.x * pointsToPixels, height - v.position.y * pointsToPixels},
-                        {v.color.r, v.color.g, v.color.b, v.color.a},
-                        {v.uv.x, v.uv.y}};
+        const Vec2 pixel = viewport.toPixel(v.position);
+        vertices_[i] = {{pixel.x, pixel.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}};
     }
 
-    for (const DrawCommand& command : frame.commands()) {
-        if (command.type == DrawCommand::Type::Triangles) {
-            drawTriangles(frame, command);
+    const auto& commands = frame.commands();
+    for (size_t i = firstShownCommand(frame, viewport); i < commands.size(); ++i) {
+        if (commands[i].type == DrawCommand::Type::Triangles) {
+            drawTriangles(frame, commands[i]);
         } else {
-            applyClip(command, pointsToPixels, outputHeight);
+            applyClip(commands[i], viewport);
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
-    textures_.endFrame();
+}
+
+size_t SdlRenderer::firstShownCommand(const DrawList& frame, const Viewport& viewport) {
+    // Commands before one outside every clip start with no clip in force, so skipping them is safe.
+    size_t first = 0;
+    bool clipped = false;
+    const auto& commands = frame.commands();
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& command = commands[i];
+        if (command.type != DrawCommand::Type::Triangles) {
+            clipped = command.type == DrawCommand::Type::PushClip || command.clipActive;
+            continue;
+        }
+        if (clipped || command.blend != BlendMode::Alpha) {
+            continue;
+        }
+        const int* indices = frame.indices().data() + command.firstIndex;
+        for (std::uint32_t q = 0; q + 5 < command.indexCount; q += 6) {
+            if (coversAsOpaqueRect(frame.vertices(), indices + q, viewport.points) &&
+                (!command.texture || textures_.get(*command.texture).opaque)) {
+                first = i;
+                break;
+            }
+        }
+    }
+    return first;
 }
 
 void SdlRenderer::drawTriangles(const DrawList& frame, const DrawCommand& command) {
     if (clippedAway_ || command.indexCount == 0) {
         return;
     }
-    SDL_Texture* texture = nullptr;
+    SdlTextureCache::Copy copy;
     if (command.texture) {
-        texture = textures_.get(*command.texture);
-        if (!texture) {
+        copy = textures_.get(*command.texture);
+        if (!copy.texture) {
             return; // the cache has said why, once
         }
-        SDL_SetTextureBlendMode(texture, toSdl(command.blend));
-    } else {
-        SDL_SetRenderDrawBlendMode(renderer_, toSdl(command.blend));
     }
-    // A command's triangles use one run of vertices; hand SDL only that run.
+    // Only the triangles that show: one whose corners are all transparent adds nothing in either blend.
     const int* first = frame.indices().data() + command.firstIndex;
-    const auto [low, high] = std::minmax_element(first, first + command.indexCount);
-    indices_.resize(command.indexCount);
-    for (std::uint32_t i = 0; i < command.indexCount; ++i) {
-        indices_[i] = first[i] - *low;
+    indices_.clear();
+    bool solid = true;
+    int low = INT_MAX;
+    int high = -1;
+    for (std::uint32_t i = 0; i + 2 < command.indexCount; i += 3) {
+        const std::uint8_t a = vertices_[first[i]].color.a, b = vertices_[first[i + 1]].color.a,
+                           c = vertices_[first[i + 2]].color.a;
+        if (a == 0 && b == 0 && c == 0) {
+            continue;
+        }
+        solid = solid && a == 255 && b == 255 && c == 255;
+        indices_.insert(indices_.end(), first + i, first + i + 3);
+        low = std::min({low, first[i], first[i + 1], first[i + 2]});
+        high = std::max({high, first[i], first[i + 1], first[i + 2]});
+    }
+    if (indices_.empty()) {
+        return;
+    }
+    // Opaque pixels over the picture replace it: no need to read what is there to blend.
+    const bool opaque = command.blend == BlendMode::Alpha && solid && (!command.texture || copy.opaque);
+    const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : toSdl(command.blend);
+    if (copy.texture) {
+        SDL_SetTextureBlendMode(copy.texture, blend);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, blend);
     }
     if (software_) {
-        keepOffRectCopies(command, texture, first);
+        keepOffRectCopies(command, copy.texture);
     }
-    if (SDL_RenderGeometry(renderer_, texture, vertices_.data() + *low, *high - *low + 1, indices_.data(),
+    // A command's triangles use one run of vertices; hand SDL only that run.
+    for (int& index : indices_) {
+        index -= low;
+    }
+    if (SDL_RenderGeometry(renderer_, copy.texture, vertices_.data() + low, high - low + 1, indices_.data(),
                            static_cast<int>(indices_.size())) != 0) {
         logf(LogLevel::Error, "render", "cannot draw %u triangles: %s", command.indexCount / 3,
              SDL_GetError());
     }
 }
 
-void SdlRenderer::keepOffRectCopies(const DrawCommand& command, SDL_Texture* texture, const int* indices) {
+void SdlRenderer::keepOffRectCopies(const DrawCommand& command, SDL_Texture* texture) {
     int width = 0;
     int height = 0;
     if (texture) {
         SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
     }
-    for (std::uint32_t i = 0; i + 2 < command.indexCount; i += 3) {
-        SDL_Vertex& a = vertices_[indices[i]];
-        if (softwareRectCopyWouldMisdraw(a, vertices_[indices[i + 1]], vertices_[indices[i + 2]], texture,
+    for (size_t i = 0; i + 2 < indices_.size(); i += 3) {
+        SDL_Vertex& a = vertices_[indices_[i]];
+        if (softwareRectCopyWouldMisdraw(a, vertices_[indices_[i + 1]], vertices_[indices_[i + 2]], texture,
                                          width, height, command.blend)) {
             // The rectangle test compares corners exactly; a shift by 1/256 pixel fails it, invisibly. It is
             // diagonal so that the two triangles of a quad, shifting two corners, cannot keep a rectangle.
@@ -129,23 +295,21 @@ void SdlRenderer::keepOffRectCopies(const DrawCommand& command, SDL_Texture* tex
     }
 }
 
-void SdlRenderer::applyClip(const DrawCommand& command, float pointsToPixels, int outputHeight) {
+void SdlRenderer::applyClip(const DrawCommand& command, const Viewport& viewport) {
     if (!command.clipActive) {
         clippedAway_ = false;
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, &area_);
         return;
     }
-    // Edges round to the nearest pixel boundary, so clips that meet share an edge and leave no gap.
     const Rect& clip = command.clip;
-    const int left = static_cast<int>(std::lround(clip.minX() * pointsToPixels));
-    const int right = static_cast<int>(std::lround(clip.maxX() * pointsToPixels));
-    const int top = outputHeight - static_cast<int>(std::lround(clip.maxY() * pointsToPixels));
-    const int bottom = outputHeight - static_cast<int>(std::lround(clip.minY() * pointsToPixels));
+    const Vec2 topLeft = viewport.toPixel({clip.minX(), clip.maxY()});
+    const Vec2 bottomRight = viewport.toPixel({clip.maxX(), clip.minY()});
+    const SDL_Rect wanted = roundedRect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
     // Renderers disagree on what an empty clip rectangle means (some clip nothing), so an empty clip
     // is kept here and draws nothing at all.
-    clippedAway_ = right <= left || bottom <= top;
+    SDL_Rect rect;
+    clippedAway_ = !SDL_IntersectRect(&wanted, &area_, &rect);
     if (!clippedAway_) {
-        const SDL_Rect rect{left, top, right - left, bottom - top};
         SDL_RenderSetClipRect(renderer_, &rect);
     }
 }

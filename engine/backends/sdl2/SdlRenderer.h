@@ -1,13 +1,19 @@
 #pragma once
 // SdlRenderer: draws the engine's DrawList with an SDL_Renderer, on a window or on a software surface.
 //
-// Design points (origin bottom-left, y up) become output pixels (origin top-left, y down) through one
-// scale, the window pixels per design point. Each triangle command is one SDL_RenderGeometry call with
-// its texture and blend mode; clip rectangles become SDL_RenderSetClipRect. Textures are uploaded once
-// and kept in an SdlTextureCache. The SDL_Renderer is not owned and must outlive this object.
+// Design points (origin bottom-left, y up) become output pixels (origin top-left, y down) through a
+// Viewport; nothing is drawn outside the area it shows. Each triangle command is one SDL_RenderGeometry
+// call with its texture and blend mode; clip rectangles become SDL_RenderSetClipRect. Textures are
+// uploaded once and kept in an SdlTextureCache. The SDL_Renderer is not owned and must outlive this
+// object.
+//
+// What cannot show is not drawn, because a software rasteriser pays for every pixel it touches: the
+// commands under the last opaque rectangle that covers the whole area (a screen's background) and
+// triangles whose corners are all transparent; opaque pixels are written without blending.
 
 #include "engine/backends/sdl2/SdlTextureCache.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Viewport.h"
 
 #include <SDL.h>
 
@@ -18,26 +24,43 @@ namespace eng {
 class SdlRenderer {
 public:
     explicit SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
+    ~SdlRenderer();
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    // Clears the output to opaque black, then draws the frame. `pointsToPixels`: output pixels per
-    // design point.
-    void draw(const DrawList& frame, float pointsToPixels);
+    // Clears the output to opaque black, then draws the frame where `viewport` places it.
+    void draw(const DrawList& frame, const Viewport& viewport);
+    // Where every output pixel costs (a software rasteriser), a frame scaled up is drawn at one pixel per
+    // design point into a texture that is then scaled onto the output once: the cost of a frame no
+    // longer grows with the window. Off (every pixel drawn sharp) until asked for.
+    void setDrawAtDesignSize(bool atDesignSize) { drawAtDesignSize_ = atDesignSize; }
+    // See SdlTextureCache::setUploadAhead.
+    void setUploadAhead(bool uploadAhead) { textures_.setUploadAhead(uploadAhead); }
 
     SDL_Renderer* getSdlRenderer() const { return renderer_; }
     const SdlTextureCache& getTextureCache() const { return textures_; }
 
 private:
+    void drawScaledFromDesignSize(const DrawList& frame, const Viewport& viewport);
+    void drawFrame(const DrawList& frame, const Viewport& viewport);
+    SDL_Texture* designSizeTarget(int width, int height);
+    size_t firstShownCommand(const DrawList& frame, const Viewport& viewport);
     void drawTriangles(const DrawList& frame, const DrawCommand& command);
     // On the software renderer, keeps triangles that SDL would misdraw as rectangle copies off that path.
-    void keepOffRectCopies(const DrawCommand& command, SDL_Texture* texture, const int* indices);
-    void applyClip(const DrawCommand& command, float pointsToPixels, int outputHeight);
+    void keepOffRectCopies(const DrawCommand& command, SDL_Texture* texture);
+    void applyClip(const DrawCommand& command, const Viewport& viewport);
 
     SDL_Renderer* renderer_;
     SdlTextureCache textures_;
     std::vector<SDL_Vertex> vertices_; // the frame's vertices in output pixels
-    std::vector<int> indices_;         // one command's indices, from its first vertex
+    std::vector<int> indices_;         // one command's shown triangles
+    SDL_Rect area_{};                  // the output pixels the viewport shows
     bool clippedAway_ = false;         // the clip in force is empty: draw nothing
     bool software_ = false;            // drawing with SDL's software renderer
+    bool drawAtDesignSize_ = false;
+    SDL_Texture* target_ = nullptr; // the frame at design size, when drawn so
+    int targetWidth_ = 0;
+    int targetHeight_ = 0;
 };
 
 } // namespace eng

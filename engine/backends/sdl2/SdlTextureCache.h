@@ -3,14 +3,22 @@
 //
 // A Texture2D is uploaded the first time a frame draws it and kept under its id, which no other texture
 // of the process ever shares, so a texture freed by the engine can never be confused with a new one.
-// Copies that no frame has drawn for kFramesKept frames are destroyed by endFrame(): the engine drops
-// whole scenes' textures when it changes screens, and their copies must not pile up.
+// Copies that no frame has drawn for kFramesKept frames are destroyed by endFrame(), unless the engine's
+// TextureCache still holds their texture: that one will be drawn again (a payline sheet between two
+// wins), and uploading a large sheet again costs a long frame; the others (a label's text, a screen's
+// textures the engine let go) must not pile up.
+// Uploading ahead (the window asks for it; screenshot canvases do not): at the end of each frame the
+// textures the engine's TextureCache holds that no frame has drawn yet are uploaded, up to
+// kUploadAheadPixels a frame (a larger texture alone), so a screen's first frame or a pop-up's first
+// showing finds the copies of what was decoded ahead (TexturePrefetch) ready.
 // The cache owns its SDL_Textures; the renderer must outlive it.
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace eng {
 
@@ -19,32 +27,45 @@ class Texture2D;
 class SdlTextureCache {
 public:
     static constexpr std::uint64_t kFramesKept = 600; // ten seconds at 60 frames a second
+    static constexpr std::int64_t kUploadAheadPixels = 1024 * 1024;
 
     explicit SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~SdlTextureCache();
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
-    // The copy of `texture`, uploaded now if this is its first use. Null when the renderer refuses it
-    // (one log line; the texture is not tried again while it stays in use).
-    SDL_Texture* get(const Texture2D& texture);
-    // Ends a frame: forgets the copies unused for kFramesKept frames.
+    struct Copy {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false; // every pixel's alpha is 255
+    };
+    // The copy of `texture`, uploaded now if this is its first use. Its texture is null when the renderer
+    // refuses it (one log line; the texture is not tried again while it stays in use).
+    const Copy& get(const Texture2D& texture);
+    // Ends a frame: forgets the copies unused for kFramesKept frames, then uploads ahead if asked to.
     void endFrame();
+    void setUploadAhead(bool uploadAhead) { uploadAhead_ = uploadAhead; }
 
     size_t size() const { return entries_.size(); }
     std::uint64_t getUploadCount() const { return uploads_; }
 
 private:
     struct Entry {
-        SDL_Texture* texture = nullptr;
+        Copy copy;
+        std::string path;
         std::uint64_t lastUsedFrame = 0;
     };
-    SDL_Texture* upload(const Texture2D& texture);
+    Copy upload(const Texture2D& texture);
+    static bool heldByTheEngine(std::uint64_t id, const std::string& path);
+    void forgetUnused();
+    void uploadAhead();
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::uint64_t, Entry> entries_;
     std::uint64_t frame_ = 0;
     std::uint64_t uploads_ = 0;
+    bool uploadAhead_ = false;
+    size_t seenEngineTextures_ = 0;    // the engine's texture count when waiting_ was listed
+    std::vector<std::string> waiting_; // engine texture keys that may still need uploading
 };
 
 } // namespace eng

@@ -30,8 +30,8 @@ SoftwareCanvas::~SoftwareCanvas() {
     SDL_FreeSurface(surface_);
 }
 
-void SoftwareCanvas::draw(const DrawList& frame, float pointsToPixels) {
-    drawer_->draw(frame, pointsToPixels);
+void SoftwareCanvas::draw(const DrawList& frame, const Viewport& viewport) {
+    drawer_->draw(frame, viewport);
     SDL_RenderFlush(renderer_);
 }
 

@@ -24,7 +24,9 @@ public:
     SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
 
     // Clears to black and draws the frame; every pixel is final when this returns.
-    void draw(const DrawList& frame, float pointsToPixels);
+    void draw(const DrawList& frame, const Viewport& viewport);
+    // See SdlRenderer::setDrawAtDesignSize.
+    void setDrawAtDesignSize(bool atDesignSize) { drawer_->setDrawAtDesignSize(atDesignSize); }
     // The pixel at (x, y), origin top-left, as in the PNG.
     Color4B pixelAt(int x, int y) const;
     // Writes the picture as PNG; false (and a log line naming the file) when it cannot.
