@@ -132,7 +132,8 @@ TransferResult transferToFile(const TransferRequest& request, const TransferProg
     // A failed transfer leaves no partial pack, but only a file of our own is removed: a device or a
     // link at that path (a test writes to /dev/full) is not ours to delete.
     std::error_code error;
-    if (!result.ok && std::filesystem::is_regular_file(std::filesystem::symlink_status(request.filePath, error)))
+    if (!result.ok &&
+        std::filesystem::is_regular_file(std::filesystem::symlink_status(request.filePath, error)))
         std::remove(request.filePath.c_str());
     return result;
 }

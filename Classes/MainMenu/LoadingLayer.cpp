@@ -14,8 +14,8 @@
 #include "engine/files/FileUtils.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/nodes/Label.h"
-#include "engine/platform/Services.h"
 #include "engine/nodes/ProgressTimer.h"
+#include "engine/platform/Services.h"
 
 #include <algorithm>
 

@@ -90,12 +90,13 @@ void declare(CommandLine& line, Options& options) {
                     options.script = value;
                     return std::string();
                 });
-    line.option("--frame-stats", "FILE",
-                "write the session's frame times (fps, percentiles, long frames) to FILE when the program ends",
-                [&options](const std::string& value) {
-                    options.frameStats = value;
-                    return std::string();
-                });
+    line.option(
+        "--frame-stats", "FILE",
+        "write the session's frame times (fps, percentiles, long frames) to FILE when the program ends",
+        [&options](const std::string& value) {
+            options.frameStats = value;
+            return std::string();
+        });
     line.footer("Keys in the window:\n"
                 "  Space   the spin button on a machine: tap it to spin, hold it a second for auto-spin\n"
                 "  Escape  back to the lobby from a machine");

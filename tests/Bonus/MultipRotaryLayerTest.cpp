@@ -257,7 +257,7 @@ TEST_F(MultipRotaryLayerOverTheMachineTest, TheTopSegmentShowsItsPrizeAndPaysItT
     EXPECT_EQ(screen->getCoinsLabel()->getString(), "100,500,000");
     EXPECT_EQ(screen->getLastPrizeLabel()->getString(), "100M COINS");
     EXPECT_FALSE(eng::isShown(*screen->getPrizeBanner())); // YouWon announces it
-    EXPECT_EQ(record().getCoins(), kStartCoins); // paid when the game ends
+    EXPECT_EQ(record().getCoins(), kStartCoins);           // paid when the game ends
     advance(MultipRotaryLayer::kMachineEndDelay - 0.1);
     EXPECT_EQ(onMachine<YouWon>(), nullptr);
     advance(0.1);

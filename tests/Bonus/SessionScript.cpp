@@ -18,8 +18,8 @@ SessionScript::SessionScript(std::function<void()> stepFrame, const std::string&
 }
 
 eng::Color4B SessionScript::pixel(int x, int y) const {
-    const eng::Vec2 at = eng::Director::getInstance()->getViewport().toPixel(
-        {static_cast<float>(x), static_cast<float>(y)});
+    const eng::Vec2 at =
+        eng::Director::getInstance()->getViewport().toPixel({static_cast<float>(x), static_cast<float>(y)});
     return canvas_->pixelAt(static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)));
 }
 
