@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TransitionFade.h"
 #include "engine/script/ScriptRunner.h"
+#include "engine/storage/UserDefault.h"
 #include "engine/touch/EventDispatcher.h"
 #include "tests/Game/MachineTest.h"
 
@@ -100,6 +101,19 @@ TEST_F(DesktopKeysTest, EscapeGoesBackToTheLobby) {
     ASSERT_NE(loading, nullptr);
     EXPECT_EQ(loading->getTarget(), LoadingLayer::kLobby);
     EXPECT_TRUE(record().leavingMachine);
+}
+
+TEST_F(DesktopKeysTest, EscapeMidSpinKeepsTheSpinsWin) {
+    openMachine(grids::kThreeSevens); // three "7" on line 1: 20,000 at the 30,000 bet
+    const std::int64_t start = record().getCoins();
+    tapSpin();
+    advance(0.3); // the reels still turn
+    key(eng::Key::Escape, true);
+    key(eng::Key::Escape, false);
+    advance(6); // the loading screen and the lobby
+    EXPECT_EQ(record().getCoins(), start - 30000 + 20000);
+    EXPECT_EQ(eng::UserDefault::shared().getDouble("kCoins"), static_cast<double>(start - 10000));
+    EXPECT_EQ(record().getShownCoins(), record().getCoins()) << "the lobby shows the win";
 }
 
 TEST_F(DesktopKeysTest, AScriptsKeysSpinStartAutoSpinAndLeaveTheMachine) {
