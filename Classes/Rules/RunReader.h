@@ -48,13 +48,13 @@ public:
         // The row count as a constant lets every reel's rows be read without a loop.
         switch (rows_) {
         case 1:
-            return splitAfterWilds<Shortest>(Cells<1>{grid}, lines, 0, onRuns);
+            return splitAfterWilds<Shortest, 0>(Cells<1>{grid}, lines, onRuns);
         case 2:
-            return splitAfterWilds<Shortest>(Cells<2>{grid}, lines, 0, onRuns);
+            return splitAfterWilds<Shortest, 0>(Cells<2>{grid}, lines, onRuns);
         case 3:
-            return splitAfterWilds<Shortest>(Cells<3>{grid}, lines, 0, onRuns);
+            return splitAfterWilds<Shortest, 0>(Cells<3>{grid}, lines, onRuns);
         default:
-            return splitAfterWilds<Shortest>(Cells<4>{grid}, lines, 0, onRuns);
+            return splitAfterWilds<Shortest, 0>(Cells<4>{grid}, lines, onRuns);
         }
     }
 
@@ -84,12 +84,38 @@ private:
 
     // `lines` hold Wild on every reel before `reel`: each goes on with the symbol
     // its cell on `reel` holds.
-    template <int Shortest, int Rows, class OnRuns>
-    void splitAfterWilds(const Cells<Rows>& cells, LineMask lines, int reel, OnRuns& onRuns) const;
-    // `lines` hold `symbol` or Wild on every reel before `reel`, `symbol` at least once.
-    // Without a branch on the lines, which would go either way on every spin.
-    template <int Shortest, int Rows, class OnRuns>
-    void extendRun(const Cells<Rows>& cells, SymbolId symbol, LineMask lines, int reel, OnRuns& onRuns) const;
+    template <int Shortest, int Reel, int Rows, class OnRuns>
+    void splitAfterWilds(const Cells<Rows>& cells, LineMask lines, OnRuns& onRuns) const;
+    // `lines` hold `symbol` or Wild on every reel before `Reel`, `symbol` at least once.
+    // Without a branch on the lines, which would go either way on every spin; the
+    // reels are template arguments so that the masks stay in registers.
+    template <int Shortest, int Reel, int Rows, class OnRuns>
+    void extendRun(const Cells<Rows>& cells, SymbolId symbol, LineMask lines, OnRuns& onRuns) const;
+    // runOf[n], the lines whose run of `symbol` is at least n cells long, for n above `Reel`.
+    template <int Reel, int Rows>
+    void extendFrom(const Cells<Rows>& cells, SymbolId symbol,
+                    std::array<LineMask, Grid::kReels + 2>& runOf) const {
+        if constexpr (Reel < Grid::kReels) {
+            runOf[Reel + 1] =
+                runOf[Reel] & linesOnRows_[Reel][cells.rowsOf(Reel, symbol, cells.grid.symbols().wild())];
+            extendFrom<Reel + 1>(cells, symbol, runOf);
+        }
+    }
+    // Reports the runs exactly `Length` to 5 cells long.
+    template <int Length, int Rows, class OnRuns>
+    void reportFrom(const Cells<Rows>& cells, SymbolId symbol,
+                    const std::array<LineMask, Grid::kReels + 2>& runOf, OnRuns& onRuns) const {
+        if constexpr (Length <= Grid::kReels) {
+            LineMask exactly = runOf[Length] & ~runOf[Length + 1];
+            if (Length == 2 && exactly != 0) {
+                exactly &= ~voidedByFeatures(cells, exactly);
+            }
+            if (exactly != 0) {
+                onRuns(symbol, Length, exactly);
+            }
+            reportFrom<Length + 1>(cells, symbol, runOf, onRuns);
+        }
+    }
 
     // Of `lines`, those that hold three Scatters or three Bonus symbols on reels 3 to 5.
     template <int Rows> LineMask voidedByFeatures(const Cells<Rows>& cells, LineMask lines) const {
@@ -110,43 +136,27 @@ private:
     std::array<std::array<LineMask, 1u << Grid::kMaxRows>, Grid::kReels> linesOnRows_{};
 };
 
-template <int Shortest, int Rows, class OnRuns>
-void RunReader::splitAfterWilds(const Cells<Rows>& cells, LineMask lines, int reel, OnRuns& onRuns) const {
-    if (reel == Grid::kReels) {
-        return; // five Wilds: no symbol to run
-    }
-    for (int row = 0; row < Rows; ++row) {
-        const LineMask through = lines & linesOnRows_[reel][1u << row];
-        const SymbolId symbol = cells.at(reel, row);
-        const SymbolKind kind = cells.grid.symbols().kind(symbol);
-        if (kind == SymbolKind::Wild) {
-            splitAfterWilds<Shortest>(cells, through, reel + 1, onRuns);
-        } else {
-            // A Scatter or Bonus cannot be the run's symbol: none of its lines runs.
-            extendRun<Shortest>(cells, symbol, kind == SymbolKind::Plain ? through : 0, reel + 1, onRuns);
+template <int Shortest, int Reel, int Rows, class OnRuns>
+void RunReader::splitAfterWilds(const Cells<Rows>& cells, LineMask lines, OnRuns& onRuns) const {
+    if constexpr (Reel < Grid::kReels) { // past reel 5, five Wilds: no symbol to run
+        for (int row = 0; row < Rows; ++row) {
+            const LineMask through = lines & linesOnRows_[Reel][1u << row];
+            const SymbolId symbol = cells.at(Reel, row);
+            const SymbolKind kind = cells.grid.symbols().kind(symbol);
+            if (kind == SymbolKind::Wild) {
+                splitAfterWilds<Shortest, Reel + 1>(cells, through, onRuns);
+            } else {
+                // A Scatter or Bonus cannot be the run's symbol: none of its lines runs.
+                extendRun<Shortest, Reel + 1>(cells, symbol, kind == SymbolKind::Plain ? through : 0, onRuns);
+            }
         }
     }
 }
 
-template <int Shortest, int Rows, class OnRuns>
-void RunReader::extendRun(const Cells<Rows>& cells, SymbolId symbol, LineMask lines, int reel,
-                          OnRuns& onRuns) const {
-    // runOf[n]: the lines whose run of `symbol` is at least n cells long.
+template <int Shortest, int Reel, int Rows, class OnRuns>
+void RunReader::extendRun(const Cells<Rows>& cells, SymbolId symbol, LineMask lines, OnRuns& onRuns) const {
     std::array<LineMask, Grid::kReels + 2> runOf{};
-    runOf[static_cast<std::size_t>(reel)] = lines;
-    for (int next = reel; next < Grid::kReels; ++next) {
-        runOf[static_cast<std::size_t>(next + 1)] =
-            runOf[static_cast<std::size_t>(next)] &
-            linesOnRows_[next][cells.rowsOf(next, symbol, cells.grid.symbols().wild())];
-    }
-    for (int length = std::max(reel, Shortest); length <= Grid::kReels; ++length) {
-        LineMask exactly =
-            runOf[static_cast<std::size_t>(length)] & ~runOf[static_cast<std::size_t>(length + 1)];
-        if (length == 2 && exactly != 0) {
-            exactly &= ~voidedByFeatures(cells, exactly);
-        }
-        if (exactly != 0) {
-            onRuns(symbol, length, exactly);
-        }
-    }
+    runOf[Reel] = lines;
+    extendFrom<Reel>(cells, symbol, runOf);
+    reportFrom<std::max(Reel, Shortest)>(cells, symbol, runOf, onRuns);
 }
