@@ -13,7 +13,9 @@ Grid SpinOutcome::scoredGrid() const {
 
 MachineSpin::MachineSpin(const MachineRules& rules, std::int64_t betValue)
     : rules_(rules), betValue_(betValue), payTable_(*rules.symbols, rules.rows),
-      scatter_(rules.symbols->find("Scatter").value()) {
+      scatter_(rules.symbols->find("Scatter").value()),
+      lineReader_(&RunReader::forLineCount(rules.lineCount)),
+      lines_(RunReader::firstLines(Lines::returnLines(rules.lineCount).size())) {
     for (int symbol = 0; symbol < rules.symbols->size(); ++symbol) {
         for (int run = 0; run <= 5; ++run) {
             linePay_[symbol][run] =
@@ -24,26 +26,44 @@ MachineSpin::MachineSpin(const MachineRules& rules, std::int64_t betValue)
 
 SpinOutcome MachineSpin::drawPaidSpin() const {
     const GridDraw draw = drawBaseGrid(*rules_.symbols, rules_.rows);
-    return score(draw.grid, draw.anticipationReel, 0);
+    return outcomeOf(draw.grid, draw.anticipationReel, 0);
 }
 
 SpinOutcome MachineSpin::drawFreeSpin() const {
     const GridDraw draw = drawBaseGrid(*rules_.symbols, rules_.rows);
-    return score(draw.grid, draw.anticipationReel, FreeSpinWild::drawReel());
+    return outcomeOf(draw.grid, draw.anticipationReel, FreeSpinWild::drawReel());
 }
 
-SpinOutcome MachineSpin::score(const Grid& drawn, int anticipationReel, int wildReel) const {
+SpinPay MachineSpin::payPaidSpin() const {
+    return payOf(drawBaseGrid(*rules_.symbols, rules_.rows).grid);
+}
+
+SpinPay MachineSpin::payFreeSpin() const {
+    Grid grid = drawBaseGrid(*rules_.symbols, rules_.rows).grid;
+    FreeSpinWild::apply(grid, FreeSpinWild::drawReel());
+    return payOf(grid);
+}
+
+SpinOutcome MachineSpin::outcomeOf(const Grid& drawn, int anticipationReel, int wildReel) const {
     SpinOutcome outcome(drawn);
     outcome.anticipationReel = anticipationReel;
     outcome.wildReel = wildReel;
     const Grid scored = outcome.scoredGrid();
+    static_cast<SpinPay&>(outcome) = payOf(scored);
     outcome.lines = Result::getResultFromArray(scored, rules_.lineCount);
-    for (const LineResult& line : outcome.lines) {
-        outcome.lineWin += linePay_[line.symbol][static_cast<std::size_t>(line.runLength)];
-        outcome.fiveOfKind = outcome.fiveOfKind || line.runLength == 5;
-    }
-    Result::getBonusOrScatter(scored, &outcome.bonusTrigger, &outcome.scatterCount);
-    outcome.freeSpinsWon = outcome.scatterCount > 0 ? payTable_.award(scatter_, outcome.scatterCount) : 0;
-    outcome.bonusTrigger = outcome.bonusTrigger && rules_.bonusGames;
     return outcome;
+}
+
+SpinPay MachineSpin::payOf(const Grid& scored) const {
+    SpinPay pay;
+    lineReader_->read<3>(scored, lines_, [&](SymbolId symbol, int length, RunReader::LineMask lines) {
+        for (; lines != 0; lines &= lines - 1) { // seldom more than one line
+            pay.lineWin += linePay_[symbol][static_cast<std::size_t>(length)];
+        }
+        pay.fiveOfKind = pay.fiveOfKind || length == 5;
+    });
+    Result::getBonusOrScatter(scored, &pay.bonusTrigger, &pay.scatterCount);
+    pay.freeSpinsWon = pay.scatterCount > 0 ? payTable_.award(scatter_, pay.scatterCount) : 0;
+    pay.bonusTrigger = pay.bonusTrigger && rules_.bonusGames;
+    return pay;
 }

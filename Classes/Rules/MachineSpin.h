@@ -7,6 +7,7 @@
 
 #include "Classes/Rules/MachineRules.h"
 #include "Classes/Rules/PayTable.h"
+#include "Classes/Rules/RunReader.h"
 #include "Classes/Rules/SpinOutcome.h"
 
 #include <array>
@@ -21,16 +22,25 @@ public:
     // A free spin: a fresh grid, then the reel that turns Wild before it is scored.
     SpinOutcome drawFreeSpin() const;
 
+    // The same two spins, drawn alike, with only their pay: what the simulator
+    // plays millions of, without the lines to show.
+    SpinPay payPaidSpin() const;
+    SpinPay payFreeSpin() const;
+    // What a grid pays and sets off as it is scored (a free spin's with its Wild reel in place).
+    SpinPay payOf(const Grid& scored) const;
+
     const MachineRules& rules() const { return rules_; }
     std::int64_t betValue() const { return betValue_; }
 
 private:
-    SpinOutcome score(const Grid& drawn, int anticipationReel, int wildReel) const;
+    SpinOutcome outcomeOf(const Grid& drawn, int anticipationReel, int wildReel) const;
 
     MachineRules rules_;
     std::int64_t betValue_;
     PayTable payTable_;
     SymbolId scatter_;
+    const RunReader* lineReader_;
+    RunReader::LineMask lines_; // the lines the machine plays
     // Coins one line pays, bet value x award / line count, by symbol and run length:
     // the truncating division of every line, done once instead of per line.
     std::array<std::array<std::int64_t, 6>, SymbolList::kMaxSymbols> linePay_{};

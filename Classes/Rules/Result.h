@@ -35,13 +35,10 @@ class LineResults {
 public:
     static constexpr int kCapacity = 50;
 
-    // The storage of the next result, kept by commitIf(true): lets a scorer write
-    // a result in place.
-    LineResult& slot() {
+    void push(const LineResult& result) {
         assert(size_ < kCapacity);
-        return results_[static_cast<std::size_t>(size_)];
+        results_[static_cast<std::size_t>(size_++)] = result;
     }
-    void commitIf(bool keep) { size_ += keep ? 1 : 0; }
     int size() const { return size_; }
     bool empty() const { return size_ == 0; }
     const LineResult& operator[](int i) const { return results_[static_cast<std::size_t>(i)]; }

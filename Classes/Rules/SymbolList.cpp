@@ -31,14 +31,6 @@ SymbolList::SymbolList(std::initializer_list<const char*> names) {
         names_.emplace_back(name);
     }
     assert(kinds_[wild_] == SymbolKind::Wild);
-    const auto feature = [this](int id) {
-        return kinds_[id] == SymbolKind::Scatter || kinds_[id] == SymbolKind::Bonus;
-    };
-    for (int a = 0; a < size(); ++a) {
-        for (int b = 0; b < size(); ++b) {
-            startsRun_[a][b] = !feature(a) && !feature(b) && (a == b || a == wild_ || b == wild_);
-        }
-    }
 }
 
 std::optional<SymbolId> SymbolList::find(std::string_view name) const {

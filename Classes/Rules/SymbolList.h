@@ -35,10 +35,6 @@ public:
     int size() const { return static_cast<int>(names_.size()); }
     const std::string& name(SymbolId id) const { return names_[id]; }
     SymbolKind kind(SymbolId id) const { return kinds_[id]; }
-    // Whether a payline starting with `first`, `second` can carry a run: neither is a
-    // Scatter or Bonus, and they are equal or one is "Wild". Lines failing it (most
-    // of them) are dismissed without a closer look.
-    bool startsRun(SymbolId first, SymbolId second) const { return startsRun_[first][second]; }
     // 1 for "Scatter", 1 << 8 for "Bonus", else 0. Summed over cells, the low byte
     // counts the Scatters and the rest the Bonus symbols, without a branch.
     int featureTally(SymbolId id) const { return featureTally_[id]; }
@@ -54,7 +50,6 @@ public:
 private:
     std::vector<std::string> names_;
     std::array<SymbolKind, kMaxSymbols> kinds_{};
-    std::array<std::array<bool, kMaxSymbols>, kMaxSymbols> startsRun_{};
     std::array<int, kMaxSymbols> featureTally_{};
     SymbolId wild_ = 0;
 };

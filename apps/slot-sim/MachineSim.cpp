@@ -2,7 +2,7 @@
 
 PaidSpinResult MachineSim::playPaidSpin() const {
     PaidSpinResult result;
-    const SpinOutcome paid = spin_.drawPaidSpin();
+    const SpinPay paid = spin_.payPaidSpin();
     result.lineWin = paid.lineWin;
     result.bonusGames = paid.bonusTrigger ? 1 : 0;
     if (paid.scatterCount > 0) {
@@ -19,7 +19,7 @@ PaidSpinResult MachineSim::playPaidSpin() const {
 void MachineSim::playFreeSpins(int spins, PaidSpinResult& result) const {
     for (int left = spins; left > 0; --left) {
         ++result.freeSpins;
-        const SpinOutcome free = spin_.drawFreeSpin();
+        const SpinPay free = spin_.payFreeSpin();
         result.freeSpinWin += free.lineWin;
         if (free.bonusTrigger) {
             ++result.bonusGames;

@@ -68,9 +68,24 @@ TEST(CfgTest, SymbolDrawEnds) {
 }
 
 TEST(CfgTest, TableReadsWhatTheWalkComputes) {
-    const auto& draw = WeightedDraw::symbols(3);
-    for (std::uint32_t r = 0; r < WeightedDraw::kValues; ++r) {
-        ASSERT_EQ(draw.pick(r), WeightedDraw::walk(g_symbolRates, r, 11)) << r;
+    // The weights and fallbacks as published: 12 symbols with three rows, the first
+    // 11 with four, LightCherry's seven specials.
+    const std::vector<int> threeRows{60, 60, 60, 110, 120, 120, 130, 160, 160, 40, 40, 40};
+    const std::vector<int> fourRows{60, 60, 60, 110, 120, 120, 130, 160, 160, 40, 40};
+    const std::vector<int> specials{33, 32, 30, 14, 10, 5, 1};
+    const struct {
+        const char* name;
+        const WeightedDraw& draw;
+        const std::vector<int>& weights;
+        int fallback;
+    } cases[] = {{"three rows", WeightedDraw::symbols(3), threeRows, 11},
+                 {"four rows", WeightedDraw::symbols(4), fourRows, 10},
+                 {"specials", WeightedDraw::specials(), specials, 0}};
+    for (const auto& c : cases) {
+        for (std::uint32_t r = 0; r < 10000; ++r) {
+            ASSERT_EQ(c.draw.pick(r), WeightedDraw::walk(c.weights, r, c.fallback))
+                << c.name << ", r = " << r;
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "Classes/Rules/Result.h"
+#include "Classes/Rules/FastSource.h"
 
 #include "tests/Rules/GridScript.h"
 #include "tests/Rules/RowCountGuard.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -162,4 +164,43 @@ TEST(ResultTest, FeatureCountsFollowTheProcessRowCount) {
     RowCountGuard rows(3);
     EXPECT_EQ(Result::getBonusOrScatter(grid, nullptr, &scatters), 0);
     EXPECT_EQ(scatters, 0);
+}
+
+// Reading a whole grid at once gives what reading each line on its own gives, on
+// grids dense with Wilds, Scatters and Bonus symbols (every symbol equally likely).
+TEST(ResultTest, WholeGridAgreesWithEachLineReadAlone) {
+    rnd::FastSource fast(77);
+    const struct {
+        const SymbolList& list;
+        int rows, lineCount;
+    } cases[] = {
+        {SymbolList::base(), 3, 30}, {SymbolList::richbaby(), 4, 50}, {SymbolList::richbaby(), 4, 20}};
+    for (const auto& c : cases) {
+        const LineSet lines = Lines::returnLines(c.lineCount);
+        for (int spin = 0; spin < 20000; ++spin) {
+            Grid grid(c.list, c.rows);
+            for (int entry = 0; entry < grid.size(); ++entry) {
+                grid[entry] = static_cast<SymbolId>(fast.next() % static_cast<std::uint32_t>(c.list.size()));
+            }
+            std::vector<LineResult> alone;
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                const Line& line = lines[i];
+                const std::array<SymbolId, 5> symbols{grid[line[0]], grid[line[1]], grid[line[2]],
+                                                      grid[line[3]], grid[line[4]]};
+                if (auto result = check_if_won(c.list, symbols, line, static_cast<int>(i) + 1)) {
+                    alone.push_back(*result);
+                }
+            }
+            const LineResults whole = Result::getResultFromArray(grid, c.lineCount);
+            ASSERT_EQ(whole.size(), static_cast<int>(alone.size())) << c.lineCount << " lines, spin " << spin;
+            for (int i = 0; i < whole.size(); ++i) {
+                const LineResult& a = alone[static_cast<std::size_t>(i)];
+                const LineResult& w = whole[i];
+                ASSERT_EQ(
+                    std::tie(w.lineNumber, w.symbol, w.runLength, w.bonusCount, w.scatterCount, w.winCells),
+                    std::tie(a.lineNumber, a.symbol, a.runLength, a.bonusCount, a.scatterCount, a.winCells))
+                    << c.lineCount << " lines, spin " << spin << ", result " << i;
+            }
+        }
+    }
 }

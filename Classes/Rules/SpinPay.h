@@ -1,0 +1,14 @@
+#pragma once
+
+// What one spin pays and sets off, without the lines to show: all the simulator
+// sums, and the part of a SpinOutcome both it and the machine screen settle from.
+
+#include <cstdint>
+
+struct SpinPay {
+    std::int64_t lineWin = 0;  // coins: bet x award / line count over every line
+    int freeSpinsWon = 0;      // 8 for 4 Scatters and so on; 0 below 3 Scatters
+    int scatterCount = 0;      // 3 to 5, or 0 below 3
+    bool bonusTrigger = false; // three Bonus symbols: a bonus game opens
+    bool fiveOfKind = false;   // a run of five along a line
+};
