@@ -289,6 +289,34 @@ protected:
         return coins;
     }
 
+    // Starts the game on the display. Under a heavy load the game has been seen to find no X server on a
+    // display that answered xdotool a moment before ("x11 not available"): it then starts once more, on
+    // a new display, rather than fail the test for the machine's sake.
+    void startGame() {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            game_ = start({"timeout", std::to_string(kSessionLimitSeconds), SLOT_PROGRAM, "--window",
+                           "1136x640", "--data-dir", "data", "--seed", "7", "--script", "session.slot"},
+                          windowEnvironment(displayName_), folder_, folder_ / "slot.log");
+            const Clock::time_point end = Clock::now() + std::chrono::seconds(kStepLimitSeconds);
+            int status = 0;
+            while (Clock::now() < end && !fs::exists(folder_ / "1-machine.json")) {
+                if (waitpid(game_, &status, WNOHANG) == game_) {
+                    game_ = -1;
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            std::ifstream log(folder_ / "slot.log");
+            const std::string said((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+            if (game_ > 0 || said.find("display driver could not start") == std::string::npos) {
+                return;
+            }
+            kill(display_, SIGTERM);
+            waitForExit(display_, 10);
+            startDisplay();
+        }
+    }
+
     nlohmann::json state(const char* name) const {
         nlohmann::json found = waitForState(folder_ / name, kStepLimitSeconds);
         EXPECT_FALSE(found.is_null()) << name << " never came; see " << folder_ / "slot.log";
@@ -305,9 +333,7 @@ protected:
 TEST_F(SlotWindowTest, SpaceSpinsAndAutoSpinsAResizeKeepsTheFrameEscapeLeavesAndClosingSaves) {
     storeFreshPlayer();
     std::ofstream(folder_ / "session.slot") << kScript;
-    game_ = start({"timeout", std::to_string(kSessionLimitSeconds), SLOT_PROGRAM, "--window", "1136x640",
-                   "--data-dir", "data", "--seed", "7", "--script", "session.slot"},
-                  windowEnvironment(displayName_), folder_, folder_ / "slot.log");
+    startGame();
 
     const nlohmann::json machine = state("1-machine.json");
     ASSERT_EQ(machine.value("screen", ""), "GameScene");
