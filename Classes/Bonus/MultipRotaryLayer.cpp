@@ -187,10 +187,13 @@ void MultipRotaryLayer::patchPrizes() const {
 
 void MultipRotaryLayer::showCounters() {
     const DataCenter& record = *DataCenter::shared();
-    setText(coinsLabel_, cfg::formatTo3digitsValue(record.getCoins()));
-    setText(gemsLabel_, cfg::formatTo3digitsValue(record.getGems()));
+    // A lobby prize is paid when drawn; the counters take it in when the wheel stops on it.
+    const std::int64_t coins = record.getCoins() - prizeToShow_.coins;
+    const std::int64_t gems = record.getGems() - prizeToShow_.gems;
+    setText(coinsLabel_, cfg::formatTo3digitsValue(coins));
+    setText(gemsLabel_, cfg::formatTo3digitsValue(gems));
     // Machine mode: the one free spin, until it is taken.
-    const std::int64_t spinsLeft = lobby_ ? record.getGems() / kSpinCost : stopSegment_ < 0 ? 1 : 0;
+    const std::int64_t spinsLeft = lobby_ ? gems / kSpinCost : stopSegment_ < 0 ? 1 : 0;
     setText(spinsLeftLabel_, cfg::formatTo3digitsValue(spinsLeft));
 }
 
@@ -297,12 +300,19 @@ void MultipRotaryLayer::spin(eng::Ref* button) {
         spinMenu_->setEnabled(false);
     }
     play(kClick);
-    if (lobby_) {
-        record.settle(JournalEntry{.what = "prize wheel spin", .gems = -kSpinCost});
-        showCounters();
-    }
     hidePrize();
     stopSegment_ = cfg::MyRandomIntegerBetween(0, static_cast<int>(g_bonus12.size()) - 1);
+    if (lobby_) {
+        // The spin's cost and its prize in one transaction: a game closed while the wheel turns has
+        // neither lost the gems nor the prize.
+        const int value = stopValue();
+        const BonusPrize prize = bonusPrizeOf(value);
+        prizeToShow_ = {prize == BonusPrize::Coins ? std::int64_t{value} * kCoinsPerBonusUnit : 0,
+                        prize == BonusPrize::Gems ? std::int64_t{value} : 0};
+        record.settle(
+            {JournalEntry{.what = "prize wheel spin", .gems = -kSpinCost},
+             JournalEntry{.what = "prize wheel", .coins = prizeToShow_.coins, .gems = prizeToShow_.gems}});
+    }
     showCounters();
     notify::post(notify::kTouchSpinBtn, stopSegment_);
 }
@@ -363,14 +373,8 @@ void MultipRotaryLayer::updateAllResult() {
         scheduleOnce(&MultipRotaryLayer::exitGame, kMachineEndDelay);
         return;
     }
-    switch (prize) {
-    case BonusPrize::Coins:
-        record.settle(JournalEntry{.what = "prize wheel", .coins = value * kCoinsPerBonusUnit});
-        break;
-    case BonusPrize::Gems:
-        record.settle(JournalEntry{.what = "prize wheel", .gems = value});
-        break;
-    case BonusPrize::Nothing:
+    prizeToShow_ = {};
+    if (prize == BonusPrize::Nothing) {
         play("sound_double_fail");
         scheduleOnce(&MultipRotaryLayer::exitGame, kLossEndDelay);
         return;

@@ -109,4 +109,10 @@ private:
     eng::Node* prizeBanner_ = nullptr;
     eng::Label* prizeBannerLabel_ = nullptr;
     eng::RefPtr<eng::EventListenerKeyboard> keys_;
+    // Lobby mode: the prize of the spin under way, paid when drawn and not yet in the counters.
+    struct Prize {
+        std::int64_t coins = 0;
+        std::int64_t gems = 0;
+    };
+    Prize prizeToShow_;
 };

@@ -8,6 +8,7 @@
 #include "engine/core/Director.h"
 #include "engine/nodes/Label.h"
 #include "engine/script/SceneQuery.h"
+#include "engine/storage/UserDefault.h"
 #include "engine/touch/EventDispatcher.h"
 #include "engine/ui/MenuItem.h"
 #include "tests/Bonus/BonusTest.h"
@@ -101,6 +102,20 @@ TEST_F(MultipRotaryLayerTest, APrizeIsPaidAndSavedAndTheNextSpinIsReady) {
     DataCenter::purgeShared();
     EXPECT_EQ(record().getCoins(), 102000000);
     EXPECT_EQ(record().getGems(), 42);
+}
+
+TEST_F(MultipRotaryLayerTest, ASpinsCostAndPrizeAreSavedTogetherWhenItIsDrawn) {
+    open();
+    random.push(0); // 100,000,000 coins
+    press(MultipRotaryLayer::kSpin);
+    // The game could die now, while the wheel turns: the store already holds both.
+    EXPECT_EQ(eng::UserDefault::shared().getDouble("kCoins"), 2000000.0 + 100000000.0);
+    EXPECT_EQ(eng::UserDefault::shared().getDouble("kGems"), 6.0);
+    EXPECT_EQ(screen->getCoinsLabel()->getString(), "2,000,000") << "the counter waits for the wheel";
+    EXPECT_EQ(screen->getGemsLabel()->getString(), "6");
+    harness.advance(kWheelSpinSeconds + MultipRotaryLayer::kFlightSeconds);
+    EXPECT_EQ(screen->getCoinsLabel()->getString(), "102,000,000");
+    EXPECT_EQ(record().getCoins(), 102000000) << "paid once";
 }
 
 TEST_F(MultipRotaryLayerTest, ThePanelShowsTheCostTheLastPrizeAndTheSpinsLeftAndABannerEachPrize) {
