@@ -72,9 +72,22 @@ bool Sdl2Backend::open(const BackendConfig& config) {
         close();
         return false;
     }
+    std::string rendererName;
+    if (preferSdlSoftwareRenderer(sdlRenderer_, &rendererName)) {
+        // Measured on two cores (1136 x 640, auto-spin): 58 fps at 17 ms of CPU a frame against 52 fps
+        // at 30 ms through a software GL; from four cores on, the GL rasteriser's threads win.
+        logf(LogLevel::Info, "window", "%s on %d cores: drawing with SDL's software renderer instead",
+             rendererName.c_str(), usableCores());
+        SDL_DestroyRenderer(sdlRenderer_);
+        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!sdlRenderer_) {
+            logf(LogLevel::Error, "window", "cannot open the window: %s", SDL_GetError());
+            close();
+            return false;
+        }
+    }
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
     renderer_->setUploadAhead(true);
-    std::string rendererName;
     if (isSoftwareRasteriser(sdlRenderer_, &rendererName)) {
         // Every pixel costs here: draw at the design size and scale the picture once.
         logf(LogLevel::Info, "window", "%s draws in software: frames are drawn at the design size and scaled",
