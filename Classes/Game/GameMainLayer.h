@@ -79,8 +79,6 @@ public:
     static constexpr int kRewardOfferZ = 6;
 
     // Money and counts.
-    static constexpr int kLineCount = 30;
-    static constexpr int kLineBetDivisor = 30;
     static constexpr std::int64_t kLevelUpReward = 50000;
     static constexpr std::int64_t kRewardVideoCoins = 10000;
     static constexpr std::int64_t kPiggyCap = 180000000;

@@ -23,7 +23,6 @@
 #include "Classes/Rules/Awards.h"
 #include "Classes/Rules/Bet.h"
 #include "Classes/Rules/Cfg.h"
-#include "Classes/Rules/FreeSpinWild.h"
 #include "Classes/Rules/LinesPosition.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"

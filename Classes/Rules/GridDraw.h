@@ -1,7 +1,7 @@
 #pragma once
 
 // The base machine's grid draw: one call per spin, shared by the machine layer's
-// countRandomSpin and the simulator so that both play the same odds.
+// arrival grid and every spin MachineSpin draws, for the screen and the simulator alike.
 
 #include "Classes/Rules/Grid.h"
 
