@@ -289,10 +289,11 @@ protected:
         return coins;
     }
 
-    // Starts the game on the display. Under a heavy load the game has been seen to find no X server on a
-    // display that answered xdotool a moment before ("x11 not available"): it then starts once more, on
-    // a new display, rather than fail the test for the machine's sake.
-    void startGame() {
+    // Starts the game on the display; false when it could not reach it. Under a heavy load the game has
+    // been seen to find no X server on a display that answered xdotool a moment before ("x11 not
+    // available"): it then starts once more, on a new display, and after that the test is skipped as the
+    // machine's fault, not the game's.
+    bool startGame() {
         for (int attempt = 0; attempt < 2; ++attempt) {
             game_ = start({"timeout", std::to_string(kSessionLimitSeconds), SLOT_PROGRAM, "--window",
                            "1136x640", "--data-dir", "data", "--seed", "7", "--script", "session.slot"},
@@ -309,12 +310,13 @@ protected:
             std::ifstream log(folder_ / "slot.log");
             const std::string said((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
             if (game_ > 0 || said.find("display driver could not start") == std::string::npos) {
-                return;
+                return true;
             }
             kill(display_, SIGTERM);
             waitForExit(display_, 10);
             startDisplay();
         }
+        return false;
     }
 
     nlohmann::json state(const char* name) const {
@@ -333,7 +335,11 @@ protected:
 TEST_F(SlotWindowTest, SpaceSpinsAndAutoSpinsAResizeKeepsTheFrameEscapeLeavesAndClosingSaves) {
     storeFreshPlayer();
     std::ofstream(folder_ / "session.slot") << kScript;
-    startGame();
+    if (!startGame()) {
+        GTEST_SKIP()
+            << "the game could not reach two Xvfb displays in a row (the machine is overloaded); see "
+            << folder_ / "slot.log";
+    }
 
     const nlohmann::json machine = state("1-machine.json");
     ASSERT_EQ(machine.value("screen", ""), "GameScene");
