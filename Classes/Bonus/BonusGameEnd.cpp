@@ -11,19 +11,16 @@ void finish(std::int64_t prize) {
     GameMainLayer* machine = GameMainLayer::Instance();
     // The prize is the player's the moment the game is decided; the win pop-up only shows it.
     record.play.bonusPending = false;
-    if (prize > 0) {
-        record.play.unshownWin += prize;
-        record.settle(JournalEntry{.what = "bonus game", .coins = prize, .theme = record.getThemeName()});
-    } else {
-        record.saveValues();
-    }
     if (prize < 1) {
+        record.saveValues();
         record.popupOpen = false;
         if (machine) {
             machine->miniGameClose();
         }
         return;
     }
+    record.play.unshownWin += prize;
+    record.settle(JournalEntry{.what = "bonus game", .coins = prize, .theme = record.getThemeName()});
     record.lastFeatureWin = prize;
     if (machine) {
         machine->showBonusGameOver();

@@ -7,16 +7,14 @@
 // The session's grids assume the first spin lands on the grid the reels open with.
 
 #include "Classes/Celebration/YouWon.h"
-#include "Classes/Data/NotificationPayload.h"
 #include "Classes/Game/FreeSpinBanner.h"
 #include "Classes/Platform/AdOverlayLayer.h"
 #include "Classes/Rules/Exp.h"
 #include "engine/backends/sdl2/Screenshot.h"
 #include "engine/core/Director.h"
-#include "engine/core/NotificationCenter.h"
 #include "engine/core/Scene.h"
 #include "engine/nodes/Label.h"
-#include "engine/script/ScriptRunner.h"
+#include "engine/script/Script.h"
 #include "tests/Game/MachineTest.h"
 
 #include <filesystem>
@@ -117,26 +115,10 @@ TEST_P(CelebrationSessionTest, EveryCelebrationAtThisWindowSize) {
     const std::string pictures =
         std::string(SLOT_BUILD_DIR) + "/artefacts/celebrations/" + GetParam().name + "/";
     std::filesystem::create_directories(pictures);
+    EXPECT_EQ(playSpinSession(*script, pictures), 5) << "every tap started a spin";
     const auto screenshot = [&pictures](const std::string& path) {
         return eng::writeScreenshot(eng::Director::getInstance()->getDrawList(), pictures + path);
     };
-    eng::ScriptHooks hooks;
-    hooks.screenshot = screenshot;
-    int taps = 0;
-    const int watch =
-        eng::NotificationCenter::getInstance().addWatcher([&](const std::string& name, eng::Ref* p) {
-            taps += name == "stop_spin" && notify::intValue(p) == 1;
-        });
-    eng::ScriptRunner runner(
-        *script,
-        [this]() -> std::optional<double> {
-            step();
-            return eng::Director::getInstance()->getAnimationInterval();
-        },
-        hooks);
-    EXPECT_EQ(runner.run(), eng::ScriptRunner::Outcome::Finished);
-    eng::NotificationCenter::getInstance().removeWatcher(watch);
-    EXPECT_EQ(taps, 5) << "every tap started a spin";
     EXPECT_EQ(record().getLevel(), 1) << "the second spin raised the level";
 
     // A bonus game's total, as a bonus game hands it to the machine when it ends.

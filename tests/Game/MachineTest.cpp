@@ -1,5 +1,6 @@
 #include "tests/Game/MachineTest.h"
 
+#include "Classes/Data/NotificationPayload.h"
 #include "Classes/Game/GameScene.h"
 #include "Classes/Game/GameSceneBottomUI.h"
 #include "Classes/Game/GameSceneTopUI.h"
@@ -7,13 +8,16 @@
 #include "Classes/Platform/AudioManager.h"
 #include "Classes/Platform/ChartboostX.h"
 #include "Classes/Rules/SymbolList.h"
+#include "engine/backends/sdl2/Screenshot.h"
 #include "engine/core/Director.h"
+#include "engine/core/NotificationCenter.h"
 #include "engine/core/Scene.h"
 #include "engine/files/FileUtils.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/nodes/BitmapFont.h"
 #include "engine/nodes/Label.h"
 #include "engine/script/SceneQuery.h"
+#include "engine/script/ScriptRunner.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/ui/MenuItem.h"
 #include "tests/Game/StandInAssets.h"
@@ -83,6 +87,28 @@ void MachineTest::showMachine(const std::string& theme) {
 
     scene_ = harness.runScene(GameScene::createScene());
     ASSERT_NE(GameMainLayer::Instance(), nullptr) << "the machine layout could not be read";
+}
+
+int MachineTest::playSpinSession(const eng::Script& script, const std::string& pictures) {
+    eng::ScriptHooks hooks;
+    hooks.screenshot = [&pictures](const std::string& path) {
+        return eng::writeScreenshot(eng::Director::getInstance()->getDrawList(), pictures + path);
+    };
+    int tappedSpins = 0;
+    const int watch =
+        eng::NotificationCenter::getInstance().addWatcher([&](const std::string& name, eng::Ref* payload) {
+            tappedSpins += name == "stop_spin" && notify::intValue(payload) == 1;
+        });
+    eng::ScriptRunner runner(
+        script,
+        [this]() -> std::optional<double> {
+            step();
+            return eng::Director::getInstance()->getAnimationInterval();
+        },
+        hooks);
+    EXPECT_EQ(runner.run(), eng::ScriptRunner::Outcome::Finished);
+    eng::NotificationCenter::getInstance().removeWatcher(watch);
+    return tappedSpins;
 }
 
 int MachineTest::reelStopSounds() {

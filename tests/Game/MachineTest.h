@@ -25,7 +25,8 @@
 
 namespace eng {
 class Scene;
-}
+class Script;
+} // namespace eng
 
 namespace slot::test {
 
@@ -70,6 +71,10 @@ protected:
     // left exactly as this moment's commits made it, whatever the screens would still write on their way
     // out, and the record is loaded afresh from it. The screen is then the empty one a launch starts on.
     void killAndRelaunch();
+
+    // Plays `script` on the screen frame by frame, its screenshots written under `pictures`, and expects
+    // it to run to its end; the spins a tap of the spin button started (its stop face shown).
+    int playSpinSession(const eng::Script& script, const std::string& pictures);
 
     // Runs frames for `seconds` of game time.
     void advance(double seconds);

@@ -2,11 +2,8 @@
 // the spin button, with screenshots a person can look at in <build>/artefacts/game/ (an idle machine,
 // spinning reels, a line win, the free-spin announcement).
 
-#include "Classes/Data/NotificationPayload.h"
-#include "engine/backends/sdl2/Screenshot.h"
 #include "engine/core/Director.h"
-#include "engine/core/NotificationCenter.h"
-#include "engine/script/ScriptRunner.h"
+#include "engine/script/Script.h"
 #include "tests/Game/MachineTest.h"
 
 #include <filesystem>
@@ -73,26 +70,7 @@ TEST_F(GameSceneSessionTest, TwentySpinsOfGoldenDragon) {
     static_assert(std::size(kOrdinary) == 3 + 5 + 14);
 
     const std::string pictures = artefactsDir();
-    eng::ScriptHooks hooks;
-    hooks.screenshot = [&pictures](const std::string& path) {
-        return eng::writeScreenshot(eng::Director::getInstance()->getDrawList(), pictures + path);
-    };
-    int manualSpins = 0;
-    const int watch =
-        eng::NotificationCenter::getInstance().addWatcher([&](const std::string& name, eng::Ref* p) {
-            manualSpins += name == "stop_spin" && notify::intValue(p) == 1;
-        });
-    eng::ScriptRunner runner(
-        *script,
-        [this]() -> std::optional<double> {
-            step();
-            return eng::Director::getInstance()->getAnimationInterval();
-        },
-        hooks);
-    EXPECT_EQ(runner.run(), eng::ScriptRunner::Outcome::Finished);
-    eng::NotificationCenter::getInstance().removeWatcher(watch);
-
-    EXPECT_EQ(manualSpins, 20) << "every tap started a spin";
+    EXPECT_EQ(playSpinSession(*script, pictures), 20) << "every tap started a spin";
     EXPECT_GE(record().lastFeatureWin, 0);
     for (const char* picture : {"idle.png", "spinning.png", "line_win.png", "free_spins.png"}) {
         EXPECT_GT(std::filesystem::file_size(pictures + picture), 10000u) << picture;
