@@ -8,6 +8,7 @@
 #include "Classes/Data/DataCenter.h"
 #include "Classes/Data/NotificationNames.h"
 #include "Classes/Data/NotificationPayload.h"
+#include "Classes/Game/AutoSpinSettingsLayer.h"
 #include "Classes/Game/GameSceneBottomUI.h"
 #include "Classes/Game/GameSceneTopUI.h"
 #include "Classes/Game/LevelBgLayer.h"
@@ -115,6 +116,7 @@ void GameMainLayer::onLayoutLoaded(eng::Node* root) {
             button->setScale(k);
             button->setPosition(win.width - kSpinButtonRight * k, kSpinButtonBottom * k);
             bg->addChild(button, kSpinButtonZ, kSpinButtonTag);
+            AutoSpinSettingsLayer::addOpener(bg, button);
         }
     }
 
@@ -286,10 +288,17 @@ void GameMainLayer::normalSpinBtnCall(eng::Ref*) {
 
 void GameMainLayer::autoSpinStarGenerator(eng::Ref*) {
     autoSpin_ = true;
+    const DataCenter& data = *DataCenter::shared();
+    autoSpinRun_.begin(AutoSpinChoice::load(), data.getCoins(), Bet::getBetValue(data.getBet()));
+    showAutoSpinsLeft();
 }
 
 void GameMainLayer::overAutoSpinGenerator(eng::Ref*) {
     autoSpin_ = false;
+    // A run that waits for a feature outlives the machine's own end of auto-spin for that feature.
+    if (autoSpinRun_.state() == AutoSpinRun::State::Running) {
+        autoSpinRun_.end();
+    }
     // A tap ends auto-spin: the spin it had already planned must not follow.
     unschedule(&GameMainLayer::autoSpin);
 }

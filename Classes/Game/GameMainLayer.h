@@ -15,6 +15,7 @@
 // and the bonus games live on LevelBgLayer, which must exist before this layer's layout is read.
 // Everything runs on the main thread; the observers are registered between onEnter and onExit only.
 
+#include "Classes/Game/AutoSpinRun.h"
 #include "Classes/Rules/Grid.h"
 #include "Classes/Rules/MachineRules.h"
 #include "Classes/Rules/Result.h"
@@ -119,6 +120,7 @@ public:
     // --- Spin cycle ----------------------------------------------------------------------------
     // A spin request: starts a spin, or quick-stops the moving reels.
     void doSpin();
+    // The next automatic spin, unless the player's auto-spin choice ends the run here.
     void autoSpin(float dt);
     void freespinSchedule(float dt);
     // The grid on the reels: n = 4 to 8 turns every cell of reel n - 4 (0-based) into "Wild"; any other
@@ -196,6 +198,7 @@ public:
     const SpinOutcome& getOutcome() const { return outcome_; }
     bool isQuickStop() const { return quickStop_; }
     bool isAutoSpin() const { return autoSpin_; }
+    const AutoSpinRun& getAutoSpinRun() const { return autoSpinRun_; }
     bool isFreeSpinMode() const { return freeSpinMode_; }
     int getFreeSpinsLeft() const { return freeSpinsLeft_; }
     std::int64_t getFreeSpinTotal() const { return freeSpinTotal_; }
@@ -224,6 +227,11 @@ protected:
     void reelEnded(int reel);
     void showAnim(float dt);
     void stopFreeSpinDriver();
+    // The spin button shows the automatic spins left ("auto_spin_left").
+    void showAutoSpinsLeft() const;
+    // A feature has ended an auto-spin run that goes on after it: waits until the machine is free again.
+    void waitForFeatureToEnd();
+    void resumeAutoSpin(float dt);
     // Settles the spin just drawn in the wallet, with the experience, a level-up and the piggy bank, and
     // records what the screen still has to show or play of it.
     void settleSpin(std::int64_t bet);
@@ -281,6 +289,7 @@ protected:
     bool bonusPending_ = false;
     int lineDisplayCount_ = 0; // actions tagged kLineDisplayTag + 0 .. count - 1
     bool autoSpin_ = false;
+    AutoSpinRun autoSpinRun_;
     bool stageFlag_ = false; // a machine feature owns the reels (LightCherry)
     bool bigWildMode_ = true;
     bool rewardVideoWanted_ = false;

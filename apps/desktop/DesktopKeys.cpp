@@ -1,5 +1,9 @@
 #include "apps/desktop/DesktopKeys.h"
 
+#include "Classes/Comfort/ComfortSettingsLayer.h"
+#include "Classes/Data/DataCenter.h"
+#include "Classes/Game/GameMainLayer.h"
+#include "Classes/Game/GameSceneBottomUI.h"
 #include "Classes/Game/GameSceneTopUI.h"
 #include "Classes/Game/SpinBtnNode.h"
 #include "engine/core/Director.h"
@@ -10,6 +14,9 @@
 #include "engine/ui/MenuItem.h"
 
 namespace {
+
+// The bottom bar's menu of the bet buttons.
+constexpr const char* kBetMenu = "menuBottom";
 
 // The shown node of class T on the running scene, or null (also during a scene change).
 template <class T> T* shown(const char* className) {
@@ -43,6 +50,25 @@ void DesktopKeys::handleKey(eng::Key key, bool down) {
             tapHome();
         }
         break;
+    case eng::Key::Up:
+    case eng::Key::Right:
+        if (down) {
+            tapBet(GameMainLayer::kBetUp);
+        }
+        break;
+    case eng::Key::Down:
+    case eng::Key::Left:
+        if (down) {
+            tapBet(GameMainLayer::kBetDown);
+        }
+        break;
+    case eng::Key::F2:
+        if (down && !DataCenter::shared()->popupOpen) {
+            ComfortSettingsLayer::open();
+        }
+        break;
+    case eng::Key::Enter:
+        break; // only pop-ups have something to confirm
     }
 }
 
@@ -69,6 +95,18 @@ void DesktopKeys::tapHome() {
         return;
     }
     const eng::Vec2 point = eng::worldRectOf(*menu->getChildren().front()).center();
+    queue(eng::TouchPhase::Began, point);
+    queue(eng::TouchPhase::Ended, point);
+}
+
+void DesktopKeys::tapBet(int tag) {
+    GameSceneBottomUI* bar = shown<GameSceneBottomUI>("GameSceneBottomUI");
+    eng::Node* menu = bar ? eng::findShownNode(*bar, kBetMenu) : nullptr;
+    const eng::Node* button = menu ? menu->getChildByTag(tag) : nullptr;
+    if (!button || !eng::isShown(*button)) {
+        return;
+    }
+    const eng::Vec2 point = eng::worldRectOf(*button).center();
     queue(eng::TouchPhase::Began, point);
     queue(eng::TouchPhase::Ended, point);
 }
