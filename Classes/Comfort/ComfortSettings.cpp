@@ -42,6 +42,10 @@ ComfortSettings ComfortSettings::load() {
     return settings;
 }
 
+bool ComfortSettings::isMotionReduced() {
+    return eng::UserDefault::shared().getBool(storekey::kReducedMotion);
+}
+
 void ComfortSettings::save() const {
     eng::UserDefault& store = eng::UserDefault::shared();
     store.setInteger(storekey::kMusicVolume, std::clamp(musicVolume, 0, kFullVolume));

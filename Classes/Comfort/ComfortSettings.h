@@ -26,6 +26,8 @@ struct ComfortSettings {
     static ComfortSettings load();
     // Stores and flushes the settings, sets the volumes, and posts "comfort_changed".
     void save() const;
+    // Whether the player asked for reduced motion (what the effects ask before they start).
+    static bool isMotionReduced();
     // Hands the two volumes to the audio manager (at launch, and on every change).
     void applyVolumes() const;
 

@@ -110,7 +110,7 @@ void PopupPanel::onExit() {
 }
 
 void PopupPanel::popIn() {
-    if (ComfortSettings::load().reducedMotion) {
+    if (ComfortSettings::isMotionReduced()) {
         panel_->setOpacity(0);
         panel_->runAction(eng::FadeTo::create(kPopSeconds, 255));
         return;

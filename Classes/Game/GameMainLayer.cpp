@@ -5,6 +5,7 @@
 #include "Classes/Game/GameMainLayer.h"
 
 #include "Classes/Celebration/LevelUp.h"
+#include "Classes/Comfort/ComfortLayout.h"
 #include "Classes/Data/DataCenter.h"
 #include "Classes/Data/NotificationNames.h"
 #include "Classes/Data/NotificationPayload.h"
@@ -141,6 +142,9 @@ void GameMainLayer::onLayoutLoaded(eng::Node* root) {
         }
     }
     addHistoryButton();
+    if (LevelBgLayer* bg = levelBg()) {
+        ComfortLayout::forMachineScreen(*bg);
+    }
 }
 
 void GameMainLayer::addHistoryButton() {

@@ -15,9 +15,6 @@
 
 namespace {
 
-// The bottom bar's menu of the bet buttons.
-constexpr const char* kBetMenu = "menuBottom";
-
 // The shown node of class T on the running scene, or null (also during a scene change).
 template <class T> T* shown(const char* className) {
     eng::Director& director = *eng::Director::getInstance();
@@ -100,9 +97,13 @@ void DesktopKeys::tapHome() {
 }
 
 void DesktopKeys::tapBet(int tag) {
-    GameSceneBottomUI* bar = shown<GameSceneBottomUI>("GameSceneBottomUI");
-    eng::Node* menu = bar ? eng::findShownNode(*bar, kBetMenu) : nullptr;
-    const eng::Node* button = menu ? menu->getChildByTag(tag) : nullptr;
+    const GameSceneBottomUI* bar = shown<GameSceneBottomUI>("GameSceneBottomUI");
+    const eng::Node* button = nullptr;
+    for (const eng::Node* child : bar ? bar->getChildren() : std::vector<eng::Node*>{}) {
+        if (dynamic_cast<const eng::Menu*>(child) && child->getChildByTag(tag)) {
+            button = child->getChildByTag(tag);
+        }
+    }
     if (!button || !eng::isShown(*button)) {
         return;
     }
