@@ -41,8 +41,13 @@ void ComfortLayout::forMachineScreen(LevelBgLayer& screen) {
             }
             // A menu at the bar's origin keeps still; its buttons mirror.
             if (dynamic_cast<eng::Menu*>(child) && child->getPosition() == eng::Vec2(0, 0)) {
+                eng::Node* down = child->getChildByTag(GameMainLayer::kBetDown);
+                eng::Node* up = child->getChildByTag(GameMainLayer::kBetUp);
+                layout->watchSwapped(down, up, barWidth);
                 for (eng::Node* item : child->getChildren()) {
-                    layout->watchMirrored(item, barWidth);
+                    if (item != down && item != up) {
+                        layout->watchMirrored(item, barWidth);
+                    }
                 }
             } else {
                 layout->watchMirrored(child, barWidth);
@@ -68,7 +73,8 @@ void ComfortLayout::forLobbyBar(eng::Node& bar, eng::Label* coins, eng::Label* g
 
 void ComfortLayout::onEnter() {
     Node::onEnter();
-    eng::NotificationCenter::getInstance().addObserver(this, &ComfortLayout::onChanged, notify::kComfortChanged);
+    eng::NotificationCenter::getInstance().addObserver(this, &ComfortLayout::onChanged,
+                                                       notify::kComfortChanged);
     apply();
 }
 
@@ -85,7 +91,14 @@ void ComfortLayout::watchAmount(eng::Node* label) {
 
 void ComfortLayout::watchMirrored(eng::Node* node, float width, bool aboutItsPosition) {
     if (node) {
-        mirrored_.push_back({node, width, node->getPositionX(), aboutItsPosition});
+        mirrored_.push_back({node, width, node->getPositionX(), node->getPositionX(), aboutItsPosition});
+    }
+}
+
+void ComfortLayout::watchSwapped(eng::Node* first, eng::Node* second, float width) {
+    if (first && second) {
+        mirrored_.push_back({first, width, first->getPositionX(), second->getPositionX(), false});
+        mirrored_.push_back({second, width, second->getPositionX(), first->getPositionX(), false});
     }
 }
 
@@ -96,7 +109,8 @@ void ComfortLayout::apply() {
         amount.node->setScale(amount.scaleX * grow, amount.scaleY * grow);
     }
     for (const Mirrored& m : mirrored_) {
-        const float mirrored = m.aboutItsPosition ? m.width - m.x : mirroredX(*m.node, m.x, m.width);
+        const float mirrored =
+            m.aboutItsPosition ? m.width - m.mirrorOfX : mirroredX(*m.node, m.mirrorOfX, m.width);
         m.node->setPositionX(settings.leftHanded ? mirrored : m.x);
     }
 }

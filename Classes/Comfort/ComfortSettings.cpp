@@ -16,8 +16,8 @@ int storedVolume(const char* key) {
 }
 
 int storedReminder() {
-    const int minutes =
-        eng::UserDefault::shared().getInteger(storekey::kReminderMinutes, ComfortSettings::kDefaultReminderMinutes);
+    const int minutes = eng::UserDefault::shared().getInteger(storekey::kReminderMinutes,
+                                                              ComfortSettings::kDefaultReminderMinutes);
     const auto& choices = ComfortSettings::kReminderChoices;
     return std::find(choices.begin(), choices.end(), minutes) != choices.end()
                ? minutes

@@ -14,12 +14,16 @@ constexpr int kPopupZ = 10000; // over the screen's own pop-ups, the options amo
 constexpr float kFirstRow = 452;
 constexpr float kRowStep = 64;
 constexpr float kCaptionX = 40;
-constexpr float kControlsMiddle = 590;
+constexpr float kControlsMiddle = 570;
 constexpr float kChoiceStep = 115;
 constexpr float kVolumeStep = 115;
 constexpr float kPillScale = 0.45f;
 constexpr float kDoneY = 44;
 constexpr float kDoneScale = 0.62f;
+
+// Names of the rows' buttons (row name, "_", the button's place), for scripts to tap.
+constexpr const char* kRowNames[ComfortSettingsLayer::kRowCount] = {
+    "music", "effects", "reduced_motion", "larger_amounts", "left_handed", "reminder"};
 
 std::string percent(int tenths) {
     return std::to_string(tenths * 100 / ComfortSettings::kFullVolume) + "%";
@@ -53,8 +57,15 @@ bool ComfortSettingsLayer::init() {
         reminders.push_back(minutes == 0 ? std::string("OFF") : std::to_string(minutes) + " MIN");
     }
     addChoiceRow(kReminder, "PLAY-TIME REMINDER", reminders, [this](int option) {
-        change([option](ComfortSettings& s) { s.reminderMinutes = ComfortSettings::kReminderChoices.at(option); });
+        change([option](ComfortSettings& s) {
+            s.reminderMinutes = ComfortSettings::kReminderChoices.at(option);
+        });
     });
+    for (int row = 0; row < kRowCount; ++row) {
+        for (std::size_t i = 0; i < buttons_[row].size(); ++i) {
+            buttons_[row][i]->setName(std::string(kRowNames[row]) + "_" + std::to_string(i));
+        }
+    }
     addCloseButton([this] { close(); });
     auto* done = addPill("DONE", kOrange, {panelSize().width / 2, kDoneY}, kDoneScale, [this] { close(); });
     done->setName("comfort_done");
@@ -70,11 +81,15 @@ float ComfortSettingsLayer::rowY(Row row) const {
 void ComfortSettingsLayer::addVolumeRow(Row row, const std::string& caption, int ComfortSettings::*volume) {
     addText(caption, {kCaptionX, rowY(row)}, {0, 0.5f});
     const auto step = [this, volume](int by) {
-        change([volume, by](ComfortSettings& s) { s.*volume = std::clamp(s.*volume + by, 0, ComfortSettings::kFullVolume); });
+        change([volume, by](ComfortSettings& s) {
+            s.*volume = std::clamp(s.*volume + by, 0, ComfortSettings::kFullVolume);
+        });
     };
-    buttons_[row].push_back(addPill("-", kBlue, {kControlsMiddle - kVolumeStep, rowY(row)}, kPillScale, [step] { step(-1); }));
+    buttons_[row].push_back(
+        addPill("-", kBlue, {kControlsMiddle - kVolumeStep, rowY(row)}, kPillScale, [step] { step(-1); }));
     volumeTexts_[row] = addText("", {kControlsMiddle, rowY(row)});
-    buttons_[row].push_back(addPill("+", kBlue, {kControlsMiddle + kVolumeStep, rowY(row)}, kPillScale, [step] { step(1); }));
+    buttons_[row].push_back(
+        addPill("+", kBlue, {kControlsMiddle + kVolumeStep, rowY(row)}, kPillScale, [step] { step(1); }));
 }
 
 void ComfortSettingsLayer::addSwitchRow(Row row, const std::string& caption, bool ComfortSettings::*setting) {
@@ -83,14 +98,15 @@ void ComfortSettingsLayer::addSwitchRow(Row row, const std::string& caption, boo
     });
 }
 
-void ComfortSettingsLayer::addChoiceRow(Row row, const std::string& caption, const std::vector<std::string>& options,
+void ComfortSettingsLayer::addChoiceRow(Row row, const std::string& caption,
+                                        const std::vector<std::string>& options,
                                         std::function<void(int)> choose) {
     addText(caption, {kCaptionX, rowY(row)}, {0, 0.5f});
     const float first = kControlsMiddle - kChoiceStep * (static_cast<float>(options.size()) - 1) / 2;
     for (std::size_t i = 0; i < options.size(); ++i) {
         const int option = static_cast<int>(i);
-        buttons_[row].push_back(addPill(options[i], kBlue, {first + kChoiceStep * option, rowY(row)}, kPillScale,
-                                        [choose, option] { choose(option); }));
+        buttons_[row].push_back(addPill(options[i], kBlue, {first + kChoiceStep * option, rowY(row)},
+                                        kPillScale, [choose, option] { choose(option); }));
     }
 }
 
@@ -108,7 +124,8 @@ std::string ComfortSettingsLayer::getVolumeText(Row row) const {
 void ComfortSettingsLayer::showSettings() {
     for (Row row : {kMusic, kEffects}) {
         if (volumeTexts_[row]) {
-            volumeTexts_[row]->setString(percent(row == kMusic ? settings_.musicVolume : settings_.effectsVolume));
+            volumeTexts_[row]->setString(
+                percent(row == kMusic ? settings_.musicVolume : settings_.effectsVolume));
         }
     }
     const auto mark = [this](Row row, int chosen) {
@@ -120,6 +137,7 @@ void ComfortSettingsLayer::showSettings() {
     mark(kLargerAmounts, settings_.largerAmounts ? 1 : 0);
     mark(kLeftHanded, settings_.leftHanded ? 1 : 0);
     const auto& reminders = ComfortSettings::kReminderChoices;
-    mark(kReminder, static_cast<int>(std::find(reminders.begin(), reminders.end(), settings_.reminderMinutes) -
-                                     reminders.begin()));
+    mark(kReminder,
+         static_cast<int>(std::find(reminders.begin(), reminders.end(), settings_.reminderMinutes) -
+                          reminders.begin()));
 }

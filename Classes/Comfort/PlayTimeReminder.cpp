@@ -36,8 +36,8 @@ void PlayTimeReminder::start() {
     net_ = 0;
     if (!running_) {
         running_ = true;
-        eng::Director::getInstance()->getScheduler()->schedule([this](float dt) { check(dt); }, this, kCheckKey,
-                                                               kCheckSeconds, eng::kRepeatForever, 0, false);
+        eng::Director::getInstance()->getScheduler()->schedule(
+            [this](float dt) { check(dt); }, this, kCheckKey, kCheckSeconds, eng::kRepeatForever, 0, false);
     }
 }
 

@@ -49,9 +49,11 @@ bool PlayTimeReminderLayer::init(double sessionSeconds, std::int64_t net, std::f
     const float middle = panelSize().width / 2;
     addText(length_, {middle, 210});
     addText(netLine_, {middle, 160});
-    breakButton_ = addPill("TAKE A BREAK", kOrange, {middle - 150, kButtonY}, kButtonScale, [this] { takeBreak(); });
+    breakButton_ =
+        addPill("TAKE A BREAK", kOrange, {middle - 150, kButtonY}, kButtonScale, [this] { takeBreak(); });
     breakButton_->setName("reminder_break");
-    eng::MenuItem* goOnButton = addPill("CONTINUE", kGreen, {middle + 150, kButtonY}, kButtonScale, [this] { goOn(); });
+    eng::MenuItem* goOnButton =
+        addPill("CONTINUE", kGreen, {middle + 150, kButtonY}, kButtonScale, [this] { goOn(); });
     goOnButton->setName("reminder_continue");
     setConfirmButton(goOnButton);
     // Escape answers as Continue: the reminder asks nothing that needs a "no".

@@ -12,7 +12,8 @@
 class PlayTimeReminderLayer : public PopupPanel {
 public:
     // `sessionSeconds` of play with `net` coins won (above 0) or lost; `newSession` runs on a break.
-    static PlayTimeReminderLayer* create(double sessionSeconds, std::int64_t net, std::function<void()> newSession) {
+    static PlayTimeReminderLayer* create(double sessionSeconds, std::int64_t net,
+                                         std::function<void()> newSession) {
         return eng::createAutoreleased<PlayTimeReminderLayer>(sessionSeconds, net, std::move(newSession));
     }
     bool init(double sessionSeconds, std::int64_t net, std::function<void()> newSession);

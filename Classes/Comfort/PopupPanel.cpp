@@ -60,7 +60,8 @@ bool PopupPanel::initPanel(const std::string& title, eng::Size size) {
                                 (screen.height - 2 * kScreenMargin) / size.height});
     panel_->setScale(fit);
     addChild(panel_);
-    auto* border = eng::LayerColor::create(kBorder, size.width + 2 * kBorderWidth, size.height + 2 * kBorderWidth);
+    auto* border =
+        eng::LayerColor::create(kBorder, size.width + 2 * kBorderWidth, size.height + 2 * kBorderWidth);
     border->setPosition(-kBorderWidth, -kBorderWidth);
     panel_->addChild(border);
     panel_->addChild(eng::LayerColor::create(kBody, size.width, size.height));
@@ -146,9 +147,10 @@ eng::MenuItemSprite* PopupPanel::addPill(const std::string& caption, const char*
     const eng::Size size = pill->getContentSize();
     if (eng::Label* label = eng::Label::createWithBMFont(kTextFont, caption)) {
         label->setPosition(size.width / 2, size.height / 2);
-        const float natural = label->getContentSize().width * scale;
+        // The caption at its own size whatever the pill's scale, or smaller when the pill is narrower.
+        const float natural = label->getContentSize().width;
         const float room = size.width * scale * kCaptionShare;
-        label->setScale((natural > room ? room / natural : 1.0f) / scale);
+        label->setScale(std::min(natural, room) / natural / scale);
         label->setName("caption");
         pill->addChild(label, 1);
     }

@@ -17,15 +17,17 @@
 namespace {
 
 constexpr eng::Size kPanel{820, 560};
-constexpr float kFirstCaption = 460; // panel points from the bottom
-constexpr float kRowStep = 105;
-constexpr float kPillDrop = 44; // from a caption to its pills
+constexpr float kFirstCaption = 462; // panel points from the bottom
+constexpr float kRowStep = 100;
+constexpr float kPillDrop = 42; // from a caption to its pills
 constexpr float kPillStep = 150;
 constexpr float kPillScale = 0.55f;
-constexpr float kStartY = 40;
+constexpr float kStartY = 34;
+constexpr float kLossLineY = 76;
+constexpr float kLossLineScale = 0.8f;
 constexpr float kStartScale = 0.62f;
-constexpr float kOpenerScale = 0.42f;
-constexpr eng::Vec2 kOpenerOffset{-0.5f, 0.52f}; // of the spin button's shown size, from its middle
+constexpr float kOpenerScale = 0.56f;
+constexpr eng::Vec2 kOpenerOffset{-0.56f, 0.6f}; // of the spin button's shown size, from its middle
 constexpr const char* kClickSound = "sound_slots_click";
 
 template <std::size_t N> int indexOf(const std::array<int, N>& choices, int value) {
@@ -39,13 +41,14 @@ std::string betsCaption(int bets, const char* unit) {
 } // namespace
 
 void AutoSpinSettingsLayer::addOpener(eng::Node* parent, const eng::Node* spinButton) {
-    auto* opener = eng::MenuItemImage::create("btn_options_up.png", "btn_options_down.png", [parent](eng::Ref*) {
-        if (!canOpen()) {
-            return;
-        }
-        AudioManager::getInstance()->PlaySoundEffect(kClickSound);
-        parent->addChild(create(), GameMainLayer::kPopupZ);
-    });
+    auto* opener =
+        eng::MenuItemImage::create("btn_options_up.png", "btn_options_down.png", [parent](eng::Ref*) {
+            if (!canOpen()) {
+                return;
+            }
+            AudioManager::getInstance()->PlaySoundEffect(kClickSound);
+            parent->addChild(create(), GameMainLayer::kPopupZ);
+        });
     if (!opener || !spinButton) {
         return;
     }
@@ -78,7 +81,7 @@ bool AutoSpinSettingsLayer::init() {
 
     std::vector<std::string> counts;
     for (int spins : AutoSpinChoice::kSpinCounts) {
-        counts.push_back(spins == AutoSpinChoice::kUntilStopped ? "UNTIL STOPPED" : std::to_string(spins));
+        counts.push_back(spins == AutoSpinChoice::kUntilStopped ? "NO LIMIT" : std::to_string(spins));
     }
     std::vector<std::string> wins;
     for (int bets : AutoSpinChoice::kWinBets) {
@@ -93,22 +96,23 @@ bool AutoSpinSettingsLayer::init() {
     addRow(1, "STOP WHEN FREE SPINS OR A BONUS GAME START", {"YES", "NO"});
     addRow(2, "STOP ON A SINGLE WIN OF", wins);
     addRow(3, "STOP WHEN THE BALANCE HAS FALLEN BY", losses);
-    lossCoins_ = addText("", {panelSize().width / 2, kFirstCaption - 3 * kRowStep - kPillDrop - 36});
+    // What the loss limit is in coins, between the last row and START.
+    lossCoins_ = addText("", {panelSize().width / 2, kLossLineY});
 
     addCloseButton([this] { close(); });
-    auto* startButton = addPill("START", kOrange, {panelSize().width / 2, kStartY}, kStartScale, [this] { start(); });
+    auto* startButton =
+        addPill("START", kOrange, {panelSize().width / 2, kStartY}, kStartScale, [this] { start(); });
     startButton->setName("auto_spin_start");
     setConfirmButton(startButton);
-    // The loss line sits between the last row and START.
     if (lossCoins_) {
-        lossCoins_->setPositionY((kFirstCaption - 3 * kRowStep - kPillDrop + kStartY) / 2);
-        lossCoins_->setScale(0.8f);
+        lossCoins_->setScale(kLossLineScale);
     }
     showChoice();
     return true;
 }
 
-void AutoSpinSettingsLayer::addRow(int row, const std::string& caption, const std::vector<std::string>& options) {
+void AutoSpinSettingsLayer::addRow(int row, const std::string& caption,
+                                   const std::vector<std::string>& options) {
     const float y = kFirstCaption - row * kRowStep;
     addText(caption, {panelSize().width / 2, y});
     const float first = panelSize().width / 2 - kPillStep * (static_cast<float>(options.size()) - 1) / 2;
@@ -116,7 +120,7 @@ void AutoSpinSettingsLayer::addRow(int row, const std::string& caption, const st
         const int option = static_cast<int>(i);
         eng::MenuItemSprite* pill = addPill(options[i], kBlue, {first + kPillStep * option, y - kPillDrop},
                                             kPillScale, [this, row, option] { choose(row, option); });
-        pill->setName("auto_spin_choice");
+        pill->setName("auto_spin_" + std::to_string(row) + "_" + std::to_string(option));
         pill->setTag(row * 10 + option);
         rows_[row].push_back(pill);
     }
@@ -163,8 +167,8 @@ void AutoSpinSettingsLayer::showChoice() {
     if (lossCoins_) {
         lossCoins_->setString(choice_.lossBets == AutoSpinChoice::kNoLimit
                                   ? "No loss limit"
-                                  : "At this bet: a loss of " + cfg::formatTo3digitsValue(bet_ * choice_.lossBets) +
-                                        " coins");
+                                  : "At this bet: a loss of " +
+                                        cfg::formatTo3digitsValue(bet_ * choice_.lossBets) + " coins");
     }
 }
 

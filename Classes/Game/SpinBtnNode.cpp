@@ -20,8 +20,8 @@ constexpr int kDigitWidth = 58;
 constexpr int kDigitHeight = 80;
 constexpr float kCounterOffset = -0.25f; // of the idle image's width, from the centre
 constexpr const char* kSpinsLeftFont = "font_bet.fnt";
-constexpr float kSpinsLeftDrop = 0.22f; // of the auto face's height, below its middle
-constexpr float kSpinsLeftScale = 0.9f;
+constexpr float kSpinsLeftDrop = 0.36f; // of the auto face's height, below its middle
+constexpr float kSpinsLeftScale = 0.85f;
 
 void setShown(eng::Node* node, bool shown) {
     if (node) {

@@ -38,7 +38,9 @@ protected:
             },
             seconds);
     }
-    SpinBtnNode& button() const { return *levelBg().getChildByTag<SpinBtnNode>(GameMainLayer::kSpinButtonTag); }
+    SpinBtnNode& button() const {
+        return *levelBg().getChildByTag<SpinBtnNode>(GameMainLayer::kSpinButtonTag);
+    }
     // What the auto face shows under its word: the spins left, or nothing.
     std::string spinsLeftShown() const {
         const eng::Label* label = button().getAutoSpinsLeftLabel();
@@ -141,7 +143,10 @@ INSTANTIATE_TEST_SUITE_P(
         // 20,000 won on the first spin puts the tenth bet's loss off to the eleventh spin.
         StopCase{"LossCountsTheWins", choice(0, true, 0, 10), {grids::kThreeSevens}, 11},
         // Free spins on the third spin end the run; the series plays, and no paid spin follows.
-        StopCase{"FeatureStarts", choice(25, true, 0, 0), {grids::kNoWin, grids::kNoWin, grids::kThreeScatters}, 3},
+        StopCase{"FeatureStarts",
+                 choice(25, true, 0, 0),
+                 {grids::kNoWin, grids::kNoWin, grids::kThreeScatters},
+                 3},
         StopCase{"CountReached", choice(10, true, 0, 0), {grids::kNoWin}, 10}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -159,9 +164,9 @@ TEST_F(AutoSpinChoiceTest, ARunThatGoesOnThroughFeaturesResumesAfterTheFreeSpins
     ASSERT_TRUE(advanceUntil([&] { return machine().isFreeSpinMode(); }, 10));
     EXPECT_EQ(paidSpins(), 2);
     EXPECT_EQ(machine().getAutoSpinRun().state(), AutoSpinRun::State::WaitingForFeature);
-    ASSERT_TRUE(advanceUntil([&] { return record().autoSpinState == 1 && !machine().isFreeSpinMode() &&
-                                          machine().isAutoSpin(); },
-                             60))
+    ASSERT_TRUE(advanceUntil(
+        [&] { return record().autoSpinState == 1 && !machine().isFreeSpinMode() && machine().isAutoSpin(); },
+        60))
         << "auto-spin comes back once the series has paid";
     EXPECT_EQ(spinsLeftShown(), "9");
     ASSERT_TRUE(runUntilAutoSpinEnds(80));

@@ -79,10 +79,12 @@ protected:
         return seen;
     }
     float coinLabelScale() const { return levelBg().getTopUI()->getCoinLabel()->getScale(); }
-    float spinButtonX() const { return levelBg().getChildByTag(GameMainLayer::kSpinButtonTag)->getPositionX(); }
-    eng::Node* betDownButton() const {
+    float spinButtonX() const {
+        return levelBg().getChildByTag(GameMainLayer::kSpinButtonTag)->getPositionX();
+    }
+    eng::Node* betButton(int tag) const {
         eng::Node* menu = eng::findShownNode(*levelBg().getBottomUI(), "menuBottom");
-        return menu ? menu->getChildByTag(GameMainLayer::kBetDown) : nullptr;
+        return menu ? menu->getChildByTag(tag) : nullptr;
     }
     ComfortSettingsTest() { preferGeneratedArt = true; } // the real bars, as the player sees them
     float screenWidth() const { return eng::Director::getInstance()->getWinSize().width; }
@@ -132,11 +134,15 @@ TEST_F(ComfortSettingsTest, LargerAmountsGrowTheBarsAmountsAndStaySo) {
 TEST_F(ComfortSettingsTest, LeftHandedLayoutMirrorsTheSpinAndBetControls) {
     openMachine();
     const float spinX = spinButtonX();
-    const float betDownX = betDownButton()->getPositionX();
+    const float betUpX = betButton(GameMainLayer::kBetUp)->getPositionX();
     ASSERT_GT(spinX, screenWidth() / 2);
     setInPopup(ComfortSettingsLayer::kLeftHanded, 1);
     EXPECT_NEAR(spinButtonX(), screenWidth() - spinX, 0.5f);
-    EXPECT_NEAR(betDownButton()->getPositionX(), LevelBgLayer::kDesignWidth - betDownX, 0.5f);
+    // Bet down takes the mirror of bet up's place, so "-  bet  +" still reads from left to right.
+    EXPECT_NEAR(betButton(GameMainLayer::kBetDown)->getPositionX(), LevelBgLayer::kDesignWidth - betUpX,
+                0.5f);
+    EXPECT_LT(betButton(GameMainLayer::kBetDown)->getPositionX(),
+              betButton(GameMainLayer::kBetUp)->getPositionX());
     const eng::Node* opener = eng::findShownNode(levelBg(), "auto_spin_settings");
     ASSERT_NE(opener, nullptr);
     EXPECT_LT(eng::worldRectOf(*opener).center().x, screenWidth() / 2) << "the auto-spin control goes along";
@@ -148,7 +154,7 @@ TEST_F(ComfortSettingsTest, LeftHandedLayoutMirrorsTheSpinAndBetControls) {
     spinAndStop();
     EXPECT_LT(record().getCoins(), coins) << "the spin button spins on the left";
     const int step = record().getBet();
-    tap(betDownButton());
+    tap(betButton(GameMainLayer::kBetDown));
     EXPECT_NE(record().getBet(), step) << "the bet button answers on its mirrored side";
 }
 

@@ -58,7 +58,8 @@ TEST_F(KeyboardTest, EnterStartsTheChosenAutoSpinAndEscapeClosesTheChoices) {
     press(eng::Key::Escape);
     EXPECT_FALSE(record().popupOpen);
     EXPECT_EQ(record().autoSpinState, 0);
-    EXPECT_FALSE(eng::Director::getInstance()->isInTransition()) << "Escape closed the pop-up, not the machine";
+    EXPECT_FALSE(eng::Director::getInstance()->isInTransition())
+        << "Escape closed the pop-up, not the machine";
 
     openAutoSpinChoices();
     press(eng::Key::Space);

@@ -2,8 +2,8 @@
 // the session's length and its net coins as the journal has them, never while the reels turn, pauses
 // auto-spin under it, and sends the player to the lobby on a break.
 
-#include "Classes/Comfort/ComfortSettings.h"
 #include "Classes/Comfort/PlayTimeReminder.h"
+#include "Classes/Comfort/ComfortSettings.h"
 #include "Classes/Comfort/PlayTimeReminderLayer.h"
 #include "Classes/MainMenu/LoadingLayer.h"
 #include "engine/core/Director.h"
@@ -150,7 +150,8 @@ struct IntervalCase {
     double firstSeconds; // 0: never within two hours
 };
 
-class ReminderIntervalTest : public PlayTimeReminderTest, public ::testing::WithParamInterface<IntervalCase> {};
+class ReminderIntervalTest : public PlayTimeReminderTest,
+                             public ::testing::WithParamInterface<IntervalCase> {};
 
 TEST_P(ReminderIntervalTest, ComesAfterTheChosenInterval) {
     ComfortSettings settings;
@@ -171,7 +172,8 @@ TEST_P(ReminderIntervalTest, ComesAfterTheChosenInterval) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, ReminderIntervalTest,
-                         ::testing::Values(IntervalCase{0, 0}, IntervalCase{15, 15 * 60}, IntervalCase{60, 60 * 60}),
+                         ::testing::Values(IntervalCase{0, 0}, IntervalCase{15, 15 * 60},
+                                           IntervalCase{60, 60 * 60}),
                          [](const auto& info) { return "Every" + std::to_string(info.param.minutes); });
 
 TEST(PlayTimeReminderTexts, SayTheLengthAndTheNetInWords) {
