@@ -53,5 +53,5 @@ public:
 private:
     GameSettings settings_;
     std::unique_ptr<rnd::FastSource> seededSource_; // installed for the main thread when seeded
-    eng::RefPtr<PlayTimeReminder> reminder_;         // the session clock, from launch
+    eng::RefPtr<PlayTimeReminder> reminder_;        // the session clock, from launch
 };

@@ -350,7 +350,8 @@ void MainMenuSceneFixLayer::updateWaitCollectTime(float /*dt*/) {
 }
 
 void MainMenuSceneFixLayer::addFlyCoinCollect(float /*dt*/) {
-    if (!fallingCoins_ || fallingCoins_->getChildByTag(kFallingCoinsTag) || ComfortSettings::isMotionReduced()) {
+    if (!fallingCoins_ || fallingCoins_->getChildByTag(kFallingCoinsTag) ||
+        ComfortSettings::isMotionReduced()) {
         return;
     }
     if (eng::ParticleSystem* coins = eng::ParticleSystem::create(kFallingCoins)) {
