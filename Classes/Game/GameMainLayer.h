@@ -5,7 +5,8 @@
 // reel motion, and when the last reel stands still shows what the spin was worth: line wins shown one by one,
 // free spins on three or more Scatters (with a whole-reel Wild on every free spin), a bonus game on three
 // Bonus symbols, the five-of-a-kind, big-win and level-up pop-ups. It also answers the machine screen's
-// buttons (relayed by LevelBgLayer) and the broadcast requests to spin.
+// buttons (relayed by LevelBgLayer) and the broadcast requests to spin, and runs auto-spin as the
+// player chose it (AutoSpinRun: a count, a feature, a single win or a loss ends a run).
 //
 // Every theme but "Richbaby" and "LightCherry" plays this class as it is; those two derive from it and
 // replace some of its virtual operations.
