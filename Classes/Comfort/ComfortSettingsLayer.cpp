@@ -32,7 +32,9 @@ std::string percent(int tenths) {
 } // namespace
 
 ComfortSettingsLayer* ComfortSettingsLayer::open() {
-    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    const eng::Director& director = *eng::Director::getInstance();
+    // A scene fading in or out would take the pop-up with it.
+    eng::Scene* scene = director.isInTransition() ? nullptr : director.getRunningScene();
     ComfortSettingsLayer* layer = scene ? create() : nullptr;
     if (layer) {
         scene->addChild(layer, kPopupZ);

@@ -18,7 +18,8 @@ public:
     // Rows, top to bottom.
     enum Row { kMusic, kEffects, kReducedMotion, kLargerAmounts, kLeftHanded, kReminder, kRowCount };
 
-    // Opens the pop-up over the running screen, above its own pop-ups; the pop-up, or null.
+    // Opens the pop-up over the running screen, above its own pop-ups (the options among them); the
+    // pop-up, or null during a change of screens.
     static ComfortSettingsLayer* open();
     static ComfortSettingsLayer* create() { return eng::createAutoreleased<ComfortSettingsLayer>(); }
     bool init() override;

@@ -44,7 +44,9 @@ bool PopupPanel::initPanel(const std::string& title, eng::Size size) {
     if (!Layer::init()) {
         return false;
     }
-    DataCenter::shared()->popupOpen = true;
+    DataCenter& record = *DataCenter::shared();
+    flagBefore_ = record.popupOpen;
+    record.popupOpen = true;
     popupSet_ = true;
     const eng::Director& director = *eng::Director::getInstance();
     const eng::Size screen = director.getVisibleSize();
@@ -105,7 +107,7 @@ void PopupPanel::onExit() {
     // Leaving with the screen under it (home, a scene change) must not leave that screen locked.
     if (popupSet_) {
         popupSet_ = false;
-        DataCenter::shared()->popupOpen = false;
+        DataCenter::shared()->popupOpen = flagBefore_;
     }
     Layer::onExit();
 }

@@ -6,9 +6,10 @@
 // no other key reaches the screen under it (Space must not spin).
 //
 // The panel pops in with a small bounce, or fades in when the player asked for reduced motion.
-// DataCenter::popupOpen is set while the panel is open and cleared when it leaves the screen, however it
-// leaves. Subclasses build their content in the panel's own space (origin at its lower-left corner);
-// everything belongs to the tree.
+// DataCenter::popupOpen is set while the panel is open and goes back to what it was when the panel leaves
+// the screen, however it leaves (so a panel opened over another pop-up leaves that one's screen locked).
+// Subclasses build their content in the panel's own space (origin at its lower-left corner); everything
+// belongs to the tree.
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Layer.h"
@@ -66,6 +67,7 @@ private:
     static void press(eng::MenuItem* button);
 
     bool popupSet_ = false;
+    bool flagBefore_ = false; // the pop-up flag when the panel opened
     // Children (owned through the tree).
     eng::Node* panel_ = nullptr;
     eng::Menu* menu_ = nullptr;

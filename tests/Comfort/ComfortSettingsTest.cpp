@@ -190,6 +190,17 @@ TEST_F(ComfortSettingsTest, WithoutReducedMotionTheSameWinBurstsIntoCoins) {
     EXPECT_NE(panel.getPanel()->getScale(), 1.0f) << "it bounces in";
 }
 
+TEST_F(ComfortSettingsTest, OpenedOverAnotherPopupItLeavesThatOneInCharge) {
+    openMachine();
+    record().popupOpen = true; // the options pop-up, say, from which the settings are opened
+    ComfortSettingsLayer& layer = openSettings();
+    tap(layer.getConfirmButton());
+    EXPECT_TRUE(record().popupOpen) << "the machine stays locked under the options";
+    const std::int64_t coins = record().getCoins();
+    tapSpin();
+    EXPECT_EQ(record().getCoins(), coins);
+}
+
 TEST_F(ComfortSettingsTest, TheReminderIntervalIsKept) {
     openMachine();
     setInPopup(ComfortSettingsLayer::kReminder, 1); // 15 minutes
