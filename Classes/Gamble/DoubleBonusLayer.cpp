@@ -5,8 +5,8 @@
 #include "Classes/Data/NotificationPayload.h"
 #include "Classes/Game/GameMainLayer.h"
 #include "Classes/Platform/AudioManager.h"
-#include "Classes/Rules/Cfg.h"
 #include "Classes/Rules/CardGuess.h"
+#include "Classes/Rules/Cfg.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Sprite.h"
@@ -65,7 +65,8 @@ void play(const char* sound) {
     AudioManager::getInstance()->PlaySoundEffect(sound);
 }
 
-eng::Label* addLabel(eng::Node* parent, const char* font, const std::string& text, eng::Vec2 at, float scale) {
+eng::Label* addLabel(eng::Node* parent, const char* font, const std::string& text, eng::Vec2 at,
+                     float scale) {
     eng::Label* label = eng::Label::createWithBMFont(font, text);
     if (label) {
         label->setPosition(at);
@@ -125,8 +126,9 @@ bool DoubleBonusLayer::addButtons() {
         &DoubleBonusLayer::onClickBtnHeiTao,    &DoubleBonusLayer::onClickBtnHongFangpian};
     for (int i = 0; i < CardGuess::kGuessCount; ++i) {
         auto handler = handlers[static_cast<unsigned>(i)];
-        guessButtons_[i] = eng::MenuItemImage::create(kGuessArt[i].normal, kGuessArt[i].pressed,
-                                                      [this, handler](eng::Ref* sender) { (this->*handler)(sender); });
+        guessButtons_[i] =
+            eng::MenuItemImage::create(kGuessArt[i].normal, kGuessArt[i].pressed,
+                                       [this, handler](eng::Ref* sender) { (this->*handler)(sender); });
         if (!guessButtons_[i]) {
             return false;
         }
@@ -218,8 +220,8 @@ bool DoubleBonusLayer::addLabels() {
     const std::int64_t win = pot_.openingWin();
     const float titleY = h - 40;
     potLabel_ = addLabel(this, kWhiteFont, cfg::formatTo3digitsValue(win), {w / 2, h - 130 * kSy}, kK);
-    doubleLabel_ =
-        addLabel(this, kBoostFont, cfg::formatTo3digitsValue(2 * win), {w / 2, blackY_ - 40 * kSy}, 1.7f * kK);
+    doubleLabel_ = addLabel(this, kBoostFont, cfg::formatTo3digitsValue(2 * win), {w / 2, blackY_ - 40 * kSy},
+                            1.7f * kK);
     quadrupleLabel_ =
         addLabel(this, kBoostFont, cfg::formatTo3digitsValue(4 * win), {w / 2, clubY_ - 40 * kSy}, 1.3f * kK);
     streakLabel_ = addLabel(this, kBoostFont, "0", {4 * w / 5 + 80 * kSx, titleY - 60 * kSy}, 1.5f * kK);

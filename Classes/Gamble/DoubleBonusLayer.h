@@ -48,9 +48,9 @@ public:
     // --- The buttons -------------------------------------------------------------------------
     void onClickBtnBlack(eng::Ref* sender);
     void onClickBtnRed(eng::Ref* sender);
-    void onClickBtnHeiMeihua(eng::Ref* sender);  // club
-    void onClickBtnHongTao(eng::Ref* sender);    // heart
-    void onClickBtnHeiTao(eng::Ref* sender);     // spade
+    void onClickBtnHeiMeihua(eng::Ref* sender);    // club
+    void onClickBtnHongTao(eng::Ref* sender);      // heart
+    void onClickBtnHeiTao(eng::Ref* sender);       // spade
     void onClickBtnHongFangpian(eng::Ref* sender); // diamond
     // COLLECT, and the close that follows a loss.
     void onClose(eng::Ref* sender);

@@ -1,10 +1,10 @@
 #include "Classes/Gamble/DoubleUpGamble.h"
 
 #include "Classes/Data/DataCenter.h"
-#include "Classes/Game/GameSceneBottomUI.h"
-#include "Classes/Game/LevelBgLayer.h"
 #include "Classes/Gamble/DoubleBonusLayer.h"
 #include "Classes/Gamble/DoubleWheelLayer.h"
+#include "Classes/Game/GameSceneBottomUI.h"
+#include "Classes/Game/LevelBgLayer.h"
 #include "Classes/Platform/AudioManager.h"
 
 namespace DoubleUpGamble {

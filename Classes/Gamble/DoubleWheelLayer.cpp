@@ -223,7 +223,8 @@ void DoubleWheelLayer::update(float) {
 
 void DoubleWheelLayer::turnWheel() {
     if (!spin_) {
-        const int draw = cfg::MyRandomIntegerBetween(DoubleWheelTurn::kLowestDraw, DoubleWheelTurn::kHighestDraw);
+        const int draw =
+            cfg::MyRandomIntegerBetween(DoubleWheelTurn::kLowestDraw, DoubleWheelTurn::kHighestDraw);
         const float speed = DoubleWheelTurn::startSpeed(draw);
         spin_.emplace(speed);
         // Decided now: the wallet takes the spin before the wheel has turned.

@@ -1,5 +1,5 @@
-#include "Classes/Rules/CardGuess.h"
 #include "Classes/Rules/GambleOdds.h"
+#include "Classes/Rules/CardGuess.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +61,8 @@ TEST(GambleOddsTest, TheWheelsGuessesFollowItsStopTable) {
 
 TEST(GambleOddsTest, TheLongestStreakStaysExactIn64Bits) {
     // 16 / 21 has the largest terms: 16^12 and 21^12.
-    EXPECT_EQ(returnOfCollectAfterWins(wheelGuessOdds(1), kMostWins), (Fraction{281474976710656, 7355827511386641}));
+    EXPECT_EQ(returnOfCollectAfterWins(wheelGuessOdds(1), kMostWins),
+              (Fraction{281474976710656, 7355827511386641}));
     EXPECT_EQ(chanceOfWins(wheelGuessOdds(1), kMostWins), (Fraction{16777216, 7355827511386641}));
 }
 

@@ -86,12 +86,14 @@ Canvas drawTitlePlaque() {
     softShadow(
         cr, [](cairo_t* k) { roundedRect(k, 8, 6, w - 16, h - 16, 30); }, Rgba{0, 0, 0, 0.6}, 6, 0, 4);
     roundedRect(cr, 8, 6, w - 16, h - 16, 30);
-    fillPreserve(cr, linearGradient(0, 6, 0, h - 10,
-                                    {{0, palette::kGoldLight}, {0.5, palette::kGold}, {1, palette::kGoldDeep}}));
+    fillPreserve(cr,
+                 linearGradient(0, 6, 0, h - 10,
+                                {{0, palette::kGoldLight}, {0.5, palette::kGold}, {1, palette::kGoldDeep}}));
     cairo_new_path(cr);
     roundedRect(cr, 16, 13, w - 32, h - 30, 24);
-    fillPreserve(cr, linearGradient(0, 13, 0, h - 17,
-                                    {{0, Rgba::hex(0x7a0a22)}, {0.5, Rgba::hex(0x4a0414)}, {1, Rgba::hex(0x2a020a)}}));
+    fillPreserve(
+        cr, linearGradient(0, 13, 0, h - 17,
+                           {{0, Rgba::hex(0x7a0a22)}, {0.5, Rgba::hex(0x4a0414)}, {1, Rgba::hex(0x2a020a)}}));
     cairo_new_path(cr);
     // Small suits at the plaque's ends.
     const std::array<Suit, 4> ends = {Suit::Spade, Suit::Heart, Suit::Club, Suit::Diamond};
@@ -110,8 +112,8 @@ template <class Inside> Canvas drawCard(Inside inside) {
     cairo_t* cr = c.cr();
     const double x = kCardMargin, y = kCardMargin;
     softShadow(
-        cr, [&](cairo_t* k) { roundedRect(k, x, y, kCardWidth, kCardHeight, 18); }, Rgba{0, 0, 0, 0.55}, 10, 6,
-        8);
+        cr, [&](cairo_t* k) { roundedRect(k, x, y, kCardWidth, kCardHeight, 18); }, Rgba{0, 0, 0, 0.55}, 10,
+        6, 8);
     roundedRect(cr, x, y, kCardWidth, kCardHeight, 18);
     setSource(cr, kCardIvory);
     cairo_fill_preserve(cr);
@@ -125,7 +127,8 @@ template <class Inside> Canvas drawCard(Inside inside) {
 Canvas drawCardBack() {
     return drawCard([](cairo_t* cr, double x, double y, double w, double h) {
         roundedRect(cr, x + 14, y + 14, w - 28, h - 28, 10);
-        fillPreserve(cr, linearGradient(0, y, 0, y + h, {{0, Rgba::hex(0x2a3aa8)}, {1, Rgba::hex(0x0c1450)}}));
+        fillPreserve(cr,
+                     linearGradient(0, y, 0, y + h, {{0, Rgba::hex(0x2a3aa8)}, {1, Rgba::hex(0x0c1450)}}));
         cairo_save(cr);
         cairo_clip(cr);
         cairo_set_line_width(cr, 3);
@@ -145,7 +148,8 @@ Canvas drawCardBack() {
         // The emblem: a gold medallion with the four suits.
         const double cx = x + w / 2, cy = y + h / 2;
         circle(cr, cx, cy, 62);
-        fillPreserve(cr, radialGradient(cx, cy - 20, 5, 70, {{0, palette::kGoldLight}, {1, palette::kGoldDeep}}));
+        fillPreserve(cr,
+                     radialGradient(cx, cy - 20, 5, 70, {{0, palette::kGoldLight}, {1, palette::kGoldDeep}}));
         cairo_set_line_width(cr, 4);
         setSource(cr, palette::kBrown);
         cairo_stroke(cr);
@@ -177,9 +181,11 @@ Canvas drawCardFace(Suit suit) {
     });
 }
 
-const BodyColors kBlackBody{Rgba::hex(0x8a8aa0), Rgba::hex(0x30303e), Rgba::hex(0x0a0a12), Rgba::hex(0x000000)};
+const BodyColors kBlackBody{Rgba::hex(0x8a8aa0), Rgba::hex(0x30303e), Rgba::hex(0x0a0a12),
+                            Rgba::hex(0x000000)};
 const BodyColors kRedBody{Rgba::hex(0xff9a8a), Rgba::hex(0xe0202a), Rgba::hex(0x7a0606), Rgba::hex(0x3a0202)};
-const BodyColors kIvoryBody{Rgba::hex(0xffffff), Rgba::hex(0xf4ecd8), Rgba::hex(0xc8b890), Rgba::hex(0x5a4a2a)};
+const BodyColors kIvoryBody{Rgba::hex(0xffffff), Rgba::hex(0xf4ecd8), Rgba::hex(0xc8b890),
+                            Rgba::hex(0x5a4a2a)};
 
 // BLACK or RED with its two suits either side: 560 x 220, shown at 0.315.
 Canvas drawColourButton(const char* words, const BodyColors& body, Suit left, Suit right, bool pressed) {

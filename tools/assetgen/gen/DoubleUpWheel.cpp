@@ -83,8 +83,9 @@ Canvas drawDisc() {
     cairo_t* cr = c.cr();
     const double m = kDisc / 2.0, rim = m - 4, inner = m - 26;
     circle(cr, m, m, rim);
-    fillPreserve(cr, radialGradient(m, m, inner - 10, rim,
-                                    {{0, palette::kGoldDeep}, {0.5, palette::kGoldLight}, {1, palette::kBrown}}));
+    fillPreserve(cr,
+                 radialGradient(m, m, inner - 10, rim,
+                                {{0, palette::kGoldDeep}, {0.5, palette::kGoldLight}, {1, palette::kBrown}}));
     cairo_new_path(cr);
     for (int s = 0; s < 12; ++s) {
         const Kind& k = kKinds[static_cast<unsigned>(kKindOfSegment[static_cast<unsigned>(s % 4)])];
@@ -136,7 +137,9 @@ Canvas drawPointer() {
     };
     softShadow(cr, shape, Rgba{0, 0, 0, 0.6}, 5, 0, 3);
     shape(cr);
-    fillPreserve(cr, linearGradient(0, 0, w, 0, {{0, palette::kGoldLight}, {0.5, palette::kGold}, {1, palette::kGoldDeep}}));
+    fillPreserve(cr,
+                 linearGradient(0, 0, w, 0,
+                                {{0, palette::kGoldLight}, {0.5, palette::kGold}, {1, palette::kGoldDeep}}));
     cairo_set_line_width(cr, 3);
     setSource(cr, palette::kBrown);
     cairo_stroke(cr);
@@ -179,10 +182,11 @@ Canvas drawKindButton(std::initializer_list<int> kinds, bool pressed) {
     const double dy = pressed ? 2 : 0;
     if (kinds.size() == 1) {
         const int kind = *kinds.begin();
-        return drawRoundButton(110, buttons::kPurple, pressed, [kind, dy](cairo_t* cr, double cx, double cy, double r) {
-            drawJewel(cr, kind, cx, cy - r * 0.12 + dy, r * 0.55);
-            paintTextCentered(cr, palette::goldText(r * 0.42), cx, cy + r * 0.62 + dy, "x4");
-        });
+        return drawRoundButton(
+            110, buttons::kPurple, pressed, [kind, dy](cairo_t* cr, double cx, double cy, double r) {
+                drawJewel(cr, kind, cx, cy - r * 0.12 + dy, r * 0.55);
+                paintTextCentered(cr, palette::goldText(r * 0.42), cx, cy + r * 0.62 + dy, "x4");
+            });
     }
     constexpr int w = 210, h = 88;
     Canvas c = drawPillButton(w, h, buttons::kPurple, pressed);
@@ -229,8 +233,12 @@ void writeLayout(AssetWriter& out) {
     stage.add(LayoutNode::sprite("dw_panel.png"));
     stage.add(LayoutNode::sprite("dw_title.png").position(0, 318).z(2));
     stage.add(LayoutNode::sprite("dw_disc.png").member("rotary_table").position(wheelX, wheelY).z(1));
-    stage.add(LayoutNode::sprite("dw_pointer.png").member("pointer").position(wheelX, wheelY + kDisc / 2.0 + 8).z(3));
-    stage.add(label(kWhite, "Top pot reached: collect your win", wheelX, -305, 0.5).member("limit_label").z(4));
+    stage.add(LayoutNode::sprite("dw_pointer.png")
+                  .member("pointer")
+                  .position(wheelX, wheelY + kDisc / 2.0 + 8)
+                  .z(3));
+    stage.add(
+        label(kWhite, "Top pot reached: collect your win", wheelX, -305, 0.5).member("limit_label").z(4));
 
     stage.add(label(kWhite, "YOU WIN", column, 225, 0.7).z(4));
     stage.add(label(kBoost, "0", column, 170, 1.1).member("you_win_label").z(4));
@@ -240,8 +248,8 @@ void writeLayout(AssetWriter& out) {
     // Tags 1 to 4 name kinds 2, 3, 1 and 0.
     constexpr std::array<int, 4> kNamedKind = {2, 3, 1, 0};
     for (int tag = 1; tag <= 4; ++tag) {
-        fours.add(button("dw_four_" + std::to_string(kNamedKind[static_cast<unsigned>(tag - 1)]), "four_btn", tag,
-                         column - 180 + 120 * (tag - 1), -5));
+        fours.add(button("dw_four_" + std::to_string(kNamedKind[static_cast<unsigned>(tag - 1)]), "four_btn",
+                         tag, column - 180 + 120 * (tag - 1), -5));
     }
     stage.add(std::move(fours));
     stage.add(label(kWhite, "Pick a pair: x2", column, -80, 0.5).z(4));
