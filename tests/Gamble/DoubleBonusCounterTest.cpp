@@ -20,10 +20,7 @@ protected:
     // Wins a colour guess and runs to the frame the face shows.
     void winColour() {
         guessCard(0, 0);
-        advance(1.0);
-        while (game->getPot() == game->getOpeningWin()) {
-            step();
-        }
+        advanceUntil([this] { return game->getPot() != game->getOpeningWin(); }, 2);
     }
     eng::RefPtr<DoubleBonusLayer> game;
 };
