@@ -193,9 +193,9 @@ Canvas drawColourButton(const char* words, const BodyColors& body, Suit left, Su
     Canvas c = drawPillButton(w, h, body, pressed);
     cairo_t* cr = c.cr();
     const double dy = pressed ? 2 : 0;
-    TextStyle s = palette::whiteText(110, body.rim);
+    TextStyle s = palette::whiteText(96, body.rim);
     s.outline = 7;
-    paintTextCentered(cr, s, w / 2.0, h / 2.0 - 4 + dy, words, 320);
+    paintTextCentered(cr, s, w / 2.0, h / 2.0 - 4 + dy, words, 270);
     for (auto [x, suit] : {std::pair{80.0, left}, std::pair{w - 80.0, right}}) {
         circle(cr, x, h / 2.0 - 4 + dy, 52);
         setSource(cr, kCardIvory);
