@@ -8,7 +8,8 @@
 
 namespace slot::test {
 
-GambleTest::GambleTest(eng::Size window) : MachineTest(window) {
+GambleTest::GambleTest(eng::Size window, bool generatedArt) : MachineTest(window) {
+    preferGeneratedArt = generatedArt;
     DoubleUpGamble::startAsLaunched();
     setCoins(record(), 1000000);
     openMachine(grids::kThreeSevens);

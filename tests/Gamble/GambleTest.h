@@ -15,7 +15,8 @@ namespace slot::test {
 
 class GambleTest : public MachineTest {
 protected:
-    explicit GambleTest(eng::Size window = {1136, 640});
+    // `generatedArt`: the machine shows the build's art wherever it has some (for screenshots).
+    explicit GambleTest(eng::Size window = {1136, 640}, bool generatedArt = false);
 
     // Spins the first spin to its result (the double button shows) and presses the double button.
     void winAndPressDouble();

@@ -2,7 +2,7 @@
 // screen in code, over 1136 x 640 points:
 //   youxi-bg.png        the felt table, stretched to the screen; a gold-lined
 //                       box marks where the turning card stands (middle, 60%
-//                       up) and a rail the row of the last cards (right)
+//                       up)
 //   double_card.plist   the frames: the title plaque behind "WIN CREDITS" and
 //                       the pot (top middle, at 0.9), COLLECT (top left, at
 //                       0.5), BLACK and RED (at 0.315, a fifth in from each
@@ -67,20 +67,19 @@ Canvas drawTable() {
     cairo_set_line_width(cr, 2);
     setSource(cr, palette::kGoldLight.mix(kFeltLight, 0.5));
     cairo_stroke(cr);
-    // Printed marks on the felt: the turning card's box and the row's rail (y down here).
+    // Printed on the felt: the turning card's box (y down here).
     const double cardY = kTableHeight - (3 * kTableHeight / 5.0 - 12.5);
     roundedRect(cr, kTableWidth / 2.0 - 52, cardY - 68, 104, 136, 10);
     cairo_set_line_width(cr, 3);
     setSource(cr, Rgba{1, 0.9, 0.5, 0.45});
     cairo_stroke(cr);
-    roundedRect(cr, kTableWidth - 290, cardY - 80, 300, 160, 16);
-    setSource(cr, Rgba{0, 0, 0, 0.18});
-    cairo_fill(cr);
     return c;
 }
 
 Canvas drawTitlePlaque() {
-    constexpr int w = 560, h = 104;
+    // The plate ends 6 pixels below the picture's top: shown at 0.9 with its middle 40 points below
+    // the screen's top, it reaches the top edge and still holds the pot's label.
+    constexpr int w = 560, h = 100;
     Canvas c(w, h);
     cairo_t* cr = c.cr();
     softShadow(
@@ -195,12 +194,12 @@ Canvas drawColourButton(const char* words, const BodyColors& body, Suit left, Su
     const double dy = pressed ? 2 : 0;
     TextStyle s = palette::whiteText(96, body.rim);
     s.outline = 7;
-    paintTextCentered(cr, s, w / 2.0, h / 2.0 - 4 + dy, words, 270);
-    for (auto [x, suit] : {std::pair{80.0, left}, std::pair{w - 80.0, right}}) {
-        circle(cr, x, h / 2.0 - 4 + dy, 52);
+    paintTextCentered(cr, s, w / 2.0, h / 2.0 - 4 + dy, words, 260);
+    for (auto [x, suit] : {std::pair{72.0, left}, std::pair{w - 72.0, right}}) {
+        circle(cr, x, h / 2.0 - 4 + dy, 46);
         setSource(cr, kCardIvory);
         cairo_fill(cr);
-        suits::fill(cr, suit, x, h / 2.0 - 4 + dy, 70, pipColour(suit));
+        suits::fill(cr, suit, x, h / 2.0 - 4 + dy, 62, pipColour(suit));
     }
     return c;
 }
