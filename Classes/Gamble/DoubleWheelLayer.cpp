@@ -85,9 +85,6 @@ bool DoubleWheelLayer::bindMember(std::string_view name, eng::Node* node) {
     if (name == "rotary_table") {
         return bindNode(node, wheel_);
     }
-    if (name == "pointer") {
-        return bindNode(node, pointer_);
-    }
     if (name == "menu_1") {
         return bindNode(node, fourMenu_);
     }
@@ -228,17 +225,16 @@ void DoubleWheelLayer::turnWheel() {
         const float speed = DoubleWheelTurn::startSpeed(draw);
         spin_.emplace(speed);
         // Decided now: the wallet takes the spin before the wheel has turned.
-        stopKind_ = DoubleWheelTurn::playedOut(speed).kind();
-        pot_.settle(DoubleWheelTurn::multiplier(guess_, stopKind_));
+        pot_.settle(DoubleWheelTurn::multiplier(guess_, DoubleWheelTurn::playedOut(speed).kind()));
     }
     spin_->advance();
     if (spin_->stopped()) {
         spinning_ = locked_ = false;
-        changeWinLabel(spin_->kind());
+        changeWinLabel();
     }
 }
 
-void DoubleWheelLayer::changeWinLabel(int) {
+void DoubleWheelLayer::changeWinLabel() {
     shownPot_ = pot_.pot();
     if (shownPot_ >= 1) {
         play(kWinSound);

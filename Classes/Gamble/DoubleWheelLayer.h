@@ -55,8 +55,9 @@ public:
     void startSpin(int guess);
     // The counter, the wheel's turn and its ticks.
     void update(float dt) override;
-    // The wheel has stopped on `kind`: the sound of the result, the labels, the close after a loss.
-    void changeWinLabel(int kind);
+    // The wheel has stopped: the pot its spin settled is shown, with the sound of the result; after a
+    // loss the close follows.
+    void changeWinLabel();
     // Collect, or 1 s after a loss: the bars show the wallet, the flag is cleared, the layer goes.
     void goNext(float dt);
 
@@ -88,7 +89,6 @@ private:
     bool lost_ = false;
     bool closed_ = false;
     std::optional<DoubleWheelTurn::Spin> spin_;
-    int stopKind_ = 0;
     float nextTickAngle_ = 0;
 
     // In the layout's tree.
@@ -97,7 +97,6 @@ private:
     eng::Label* fourWinLabel_ = nullptr;
     eng::Label* limitLabel_ = nullptr;
     eng::Sprite* wheel_ = nullptr;
-    eng::Sprite* pointer_ = nullptr;
     eng::Menu* fourMenu_ = nullptr;
     eng::Menu* twoMenu_ = nullptr;
     eng::Menu* collectMenu_ = nullptr;
