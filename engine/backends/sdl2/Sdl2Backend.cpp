@@ -35,6 +35,16 @@ void passKey(const SDL_KeyboardEvent& event) {
     }
 }
 
+// SDL's software renderer draws into the window's surface. Left to itself, SDL keeps that surface in a
+// texture of an accelerated renderer and draws it there at every present, which on a software GL costs
+// more than the whole frame (1920 x 1080 on two cores: half the CPU went to that copy). The window
+// system's own shared-memory picture takes it for one copy. SDL_FRAMEBUFFER_ACCELERATION, when set,
+// still decides.
+SDL_Renderer* createSoftwareRenderer(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 } // namespace
 
 Sdl2Backend::Sdl2Backend()
@@ -64,7 +74,7 @@ bool Sdl2Backend::open(const BackendConfig& config) {
         if (!sdlRenderer_) {
             logf(LogLevel::Info, "window", "no accelerated renderer (%s); drawing in software",
                  SDL_GetError());
-            sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+            sdlRenderer_ = createSoftwareRenderer(window_);
         }
     }
     if (!window_ || !sdlRenderer_) {
@@ -79,7 +89,7 @@ bool Sdl2Backend::open(const BackendConfig& config) {
         logf(LogLevel::Info, "window", "%s on %d cores: drawing with SDL's software renderer instead",
              rendererName.c_str(), usableCores());
         SDL_DestroyRenderer(sdlRenderer_);
-        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        sdlRenderer_ = createSoftwareRenderer(window_);
         if (!sdlRenderer_) {
             logf(LogLevel::Error, "window", "cannot open the window: %s", SDL_GetError());
             close();
