@@ -43,5 +43,7 @@ void generateLineArt(AssetWriter& out);
 void generateReelEffect(AssetWriter& out);
 void generatePopups(AssetWriter& out);
 void generateHouseAd(AssetWriter& out);
+void generateStorePictures(AssetWriter& out);
+void generateStoreScreens(AssetWriter& out);
 
 } // namespace ag
