@@ -6,6 +6,8 @@
 #include "Classes/MainMenu/MainMenuSceneScrollLayer.h"
 #include "Classes/Platform/AudioManager.h"
 #include "Classes/Platform/ChartboostX.h"
+#include "Classes/Platform/Host.h"
+#include "Classes/Store/GameUI.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TransitionFade.h"
@@ -28,10 +30,12 @@ LobbyTest::LobbyTest(eng::Size windowPixels) : harness(windowPixels) {
     eng::UserDefault::openShared(dataDir + std::string(eng::UserDefault::kFileName));
     AudioManager::getInstance()->reset();
     ads = static_cast<RecordingAdProvider*>(installAdProvider(std::make_unique<RecordingAdProvider>()));
+    host = static_cast<RecordingHost*>(installHost(std::make_unique<RecordingHost>()));
+    GameUI::setResult();
+    GameUI::connectToHost();
+    host->clear();
     g_rSaveOffX = 0;
     g_isRewardReady = -1;
-    // The lobby says which pop-ups do not exist yet; those lines are expected.
-    harness.log().silence("not available yet");
 }
 
 LobbyTest::~LobbyTest() {
@@ -39,6 +43,8 @@ LobbyTest::~LobbyTest() {
     DataCenter::purgeShared();
     ChartboostX::purgeChartboostX();
     installAdProvider(nullptr);
+    installHost(nullptr);
+    GameUI::setResult();
 }
 
 MainMenuScene* LobbyTest::openLobby() {

@@ -1,12 +1,14 @@
 #pragma once
 // LobbyTest: the ground the start-up and lobby tests stand on. A fresh headless engine at a window size;
 // the game's search paths over the generated assets, with the writable path (and the player record's
-// store) in a scratch folder; a calendar clock standing still at a known moment; a recording ad SDK.
+// store) in a scratch folder; a calendar clock standing still at a known moment; a recording ad SDK and
+// a recording host, with no purchase pending.
 // The lobby opens straight away (openLobby), without the loading screen in front of it.
 
 #include "Classes/Data/DataCenter.h"
 #include "Classes/Data/WallClock.h"
 #include "Classes/Platform/RecordingAdProvider.h"
+#include "Classes/Platform/RecordingHost.h"
 #include "tests/support/EngineHarness.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +50,7 @@ protected:
     ScopedManualWallClock clock{kNow};
     std::string dataDir;
     RecordingAdProvider* ads = nullptr; // installed for the test
+    RecordingHost* host = nullptr;      // installed for the test, its answers heard by GameUI
 
 private:
     MainMenuScene* lobby_ = nullptr;
