@@ -13,6 +13,8 @@
 //   store_tab_coins/gems, store_buy, store_wide_<words>  _up/_down pill buttons
 //   options_switch_on.png, options_switch_off.png       150 x 64 switches
 //   btn_fb_connect_up/down.png, btn_fb_logout_up/down.png  Facebook pills
+//   store_piggy.png               280 x 250   the piggy bank's pig
+//   store_lock.png                120 x 140   the unlock's padlock
 #include "tools/assetgen/art/ScreenArt.h"
 #include "tools/assetgen/core/Canvas.h"
 #include "tools/assetgen/core/Paint.h"
@@ -146,6 +148,64 @@ Canvas drawSwitch(bool on) {
     return c;
 }
 
+// The piggy bank's hero: a glossy pink pig with a coin dropping into its slot.
+Canvas drawPiggy() {
+    constexpr int w = 280, h = 250;
+    Canvas c(w, h);
+    cairo_t* cr = c.cr();
+    const Rgba pink = Rgba::hex(0xff9ac8), deep = Rgba::hex(0xd04a8a), rim = Rgba::hex(0x6a1040);
+    cairo_set_line_width(cr, 5);
+    for (double x : {85.0, 185.0}) { // legs
+        roundedRect(cr, x, 180, 36, 52, 12);
+        fillPreserve(cr, linearGradient(0, 180, 0, 232, {{0, pink}, {1, deep}}));
+        setSource(cr, rim);
+        cairo_stroke(cr);
+    }
+    cairo_save(cr); // body
+    cairo_translate(cr, 140, 140);
+    cairo_scale(cr, 1.0, 0.78);
+    circle(cr, 0, 0, 108);
+    cairo_restore(cr);
+    fillPreserve(cr, radialGradient(110, 100, 10, 150, {{0, Rgba::hex(0xffd6ea)}, {0.6, pink}, {1, deep}}));
+    setSource(cr, rim);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 150, 66); // ear
+    cairo_line_to(cr, 196, 34);
+    cairo_line_to(cr, 196, 84);
+    cairo_close_path(cr);
+    fillPreserve(cr, linearGradient(0, 34, 0, 84, {{0, pink}, {1, deep}}));
+    setSource(cr, rim);
+    cairo_stroke(cr);
+    cairo_save(cr); // snout
+    cairo_translate(cr, 244, 140);
+    cairo_scale(cr, 0.7, 1.0);
+    circle(cr, 0, 0, 34);
+    cairo_restore(cr);
+    fillPreserve(cr, linearGradient(0, 106, 0, 174, {{0, Rgba::hex(0xffb8da)}, {1, deep}}));
+    setSource(cr, rim);
+    cairo_stroke(cr);
+    for (double y : {128.0, 152.0}) {
+        circle(cr, 246, y, 6);
+        setSource(cr, rim);
+        cairo_fill(cr);
+    }
+    circle(cr, 200, 110, 9); // eye
+    setSource(cr, Rgba::hex(0x200818));
+    cairo_fill(cr);
+    roundedRect(cr, 104, 66, 60, 12, 6); // the coin slot
+    setSource(cr, rim);
+    cairo_fill(cr);
+    circle(cr, 134, 34, 28); // the coin on its way in
+    fillPreserve(cr,
+                 radialGradient(126, 26, 2, 30,
+                                {{0, palette::kGoldLight}, {0.6, palette::kGold}, {1, palette::kGoldDeep}}));
+    cairo_set_line_width(cr, 3);
+    setSource(cr, palette::kBrown);
+    cairo_stroke(cr);
+    gloss(cr, 40, 60, 200, 110, 50, 0.3);
+    return c;
+}
+
 void writePill(AssetWriter& out, const std::string& name, int w, int h, const BodyColors& colors,
                std::string_view words) {
     out.writePng(kDir + name + "_up.png", drawPillButton(w, h, colors, false, words).surface());
@@ -184,6 +244,13 @@ void generateStorePictures(AssetWriter& out) {
     writePill(out, "store_more_settings", 300, 80, buttons::kPurple, "MORE SETTINGS");
     writePill(out, "btn_fb_connect", 300, 80, kFacebookBlue, "CONNECT FACEBOOK");
     writePill(out, "btn_fb_logout", 300, 80, kGrey, "LOG OUT FACEBOOK");
+    out.writePng(kDir + "store_piggy.png", drawPiggy().surface());
+    {
+        const art::Size lock = art::lockSize();
+        Canvas c(static_cast<int>(lock.width), static_cast<int>(lock.height));
+        art::drawLock(c.cr());
+        out.writePng(kDir + "store_lock.png", c.surface());
+    }
     out.writePng(kDir + "options_switch_on.png", drawSwitch(true).surface());
     out.writePng(kDir + "options_switch_off.png", drawSwitch(false).surface());
 }

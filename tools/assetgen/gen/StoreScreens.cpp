@@ -142,11 +142,11 @@ void writePiggyBank(AssetWriter& out) {
     LayoutNode content = middle();
     content.add(LayoutNode::sprite("store_offer_panel.png"));
     content.add(title("PIGGY BANK"));
-    content.add(LayoutNode::sprite("piggy_item.png")
+    content.add(LayoutNode::sprite("store_piggy.png")
                     .position(-230, 10)
-                    .scale(2.2)
+                    .scale(1.0)
                     .track("act_1", "rotation", {{0, 0}, {0.1, -12}, {0.2, 12}, {0.3, -12}, {0.4, 0}})
-                    .track("act_1", "scale", {{0, 2.2}, {0.4, 2.2, "out"}, {0.7, 2.8, "in"}, {1.0, 0}}));
+                    .track("act_1", "scale", {{0, 1.0}, {0.4, 1.0, "out"}, {0.7, 1.3, "in"}, {1.0, 0}}));
     content.add(text("32_S.fnt", "Your piggy bank holds", 110, 85).color(kCaption));
     content.add(text("font_coins.fnt", "0", 110, 25)
                     .member("label_coinnum")
@@ -170,7 +170,7 @@ void writeUnlock(AssetWriter& out) {
     LayoutNode content = middle();
     content.add(LayoutNode::sprite("store_offer_panel.png"));
     content.add(title("UNLOCK MACHINE"));
-    content.add(LayoutNode::sprite("level_lock.png").position(-270, 10).scale(1.3));
+    content.add(LayoutNode::sprite("store_lock.png").position(-270, 10).scale(1.3));
     content.add(text("32_S.fnt", "This machine opens at level", 90, 115).color(kCaption));
     content.add(text("font_coins.fnt", "0", 90, 62).member("unlock_level1"));
     content.add(text("32_S.fnt", "Play it now for", 90, 5).color(kCaption));
