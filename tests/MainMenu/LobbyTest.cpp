@@ -8,11 +8,15 @@
 #include "Classes/Platform/ChartboostX.h"
 #include "Classes/Platform/Host.h"
 #include "Classes/Store/GameUI.h"
+#include "Classes/Store/PiggyBank.h"
+#include "Classes/Store/SaleFirstPurchase.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TransitionFade.h"
 #include "engine/files/FileUtils.h"
+#include "engine/script/SceneQuery.h"
 #include "engine/storage/UserDefault.h"
+#include "engine/ui/MenuItem.h"
 
 namespace slot::test {
 
@@ -54,6 +58,33 @@ MainMenuScene* LobbyTest::openLobby() {
     EXPECT_NE(lobby_->getCarousel(), nullptr);
     EXPECT_NE(lobby_->getBar(), nullptr);
     return lobby_;
+}
+
+void LobbyTest::closeEntryOffers() {
+    harness.advance(0.5);
+    // In whichever lobby is on the screen: one the loading screen opened, too.
+    const auto closeButton = [](int tag, const auto& isPopup) -> eng::Node* {
+        eng::Node* found = nullptr;
+        eng::forEachShownNode(*shownScene(), [&](eng::Node& popup) {
+            if (isPopup(&popup)) {
+                eng::forEachShownNode(popup, [&](eng::Node& node) {
+                    found = dynamic_cast<eng::MenuItem*>(&node) && node.getTag() == tag ? &node : found;
+                    return !found;
+                });
+            }
+            return !found;
+        });
+        return found;
+    };
+    if (eng::Node* close = closeButton(SaleFirstPurchase::kCloseTag, [](eng::Node* n) {
+            return dynamic_cast<SaleFirstPurchase*>(n) != nullptr;
+        })) {
+        harness.tapNode(close);
+    }
+    if (eng::Node* close = closeButton(PiggyBank::kCloseTag,
+                                       [](eng::Node* n) { return dynamic_cast<PiggyBank*>(n) != nullptr; })) {
+        harness.tapNode(close);
+    }
 }
 
 void LobbyTest::leaveLobby() {

@@ -39,6 +39,9 @@ protected:
     static DataCenter& record() { return *DataCenter::shared(); }
     // A lobby scene run at once, one frame stepped. Null parts fail the test.
     MainMenuScene* openLobby();
+    // Lets the sale offer the lobby shows on entry (today's daily bonus taken) come, and closes it and
+    // the piggy bank that closing it opens, with their close buttons.
+    void closeEntryOffers();
     // An empty scene in place of the lobby (the lobby leaves the screen).
     void leaveLobby();
     MainMenuSceneScrollLayer& carousel();

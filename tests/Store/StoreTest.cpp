@@ -1,8 +1,6 @@
 #include "tests/Store/StoreTest.h"
 
 #include "Classes/Data/StoreKeys.h"
-#include "Classes/Store/PiggyBank.h"
-#include "Classes/Store/SaleFirstPurchase.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/UserDefault.h"
@@ -12,13 +10,7 @@ namespace slot::test {
 void StoreTest::openQuietLobby() {
     record().setDailyTime(kNow - 60);
     openLobby();
-    harness.advance(0.5);
-    if (SaleFirstPurchase* sale = find<SaleFirstPurchase>()) {
-        harness.tapNode(itemWithTag(sale, SaleFirstPurchase::kCloseTag));
-    }
-    if (PiggyBank* piggy = find<PiggyBank>()) { // what closing the offer on entry opens
-        harness.tapNode(itemWithTag(piggy, PiggyBank::kCloseTag));
-    }
+    closeEntryOffers();
     spy.clear();
     harness.audio().clear();
 }

@@ -202,7 +202,6 @@ Canvas drawPiggy() {
     cairo_set_line_width(cr, 3);
     setSource(cr, palette::kBrown);
     cairo_stroke(cr);
-    gloss(cr, 40, 60, 200, 110, 50, 0.3);
     return c;
 }
 

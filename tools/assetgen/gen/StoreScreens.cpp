@@ -82,7 +82,7 @@ LayoutNode packPanel(const std::string& panel, bool coins) {
                      .position(68, 112)
                      .scale(0.62 + 0.05 * i));
         card.add(text("32_S.fnt", "0", 205, 158, 0.75).member(panel + "_favorable" + n).color(kSoftWhite));
-        card.add(text("font_coins.fnt", "0", 205, 124, 0.6).member(panel + "_total" + n));
+        card.add(text("font_coins.fnt", "0", 205, 124, 0.56).member(panel + "_total" + n));
         card.add(text("32_S.fnt", "+ 0%", 205, 86, 0.8).member(panel + "_vip" + n).color(kBonusRed));
         card.add(text("32_S.fnt", coins ? kCoinPrices[i] : kGemPrices[i], 170, 39, 0.9));
         sheet.add(std::move(card));
