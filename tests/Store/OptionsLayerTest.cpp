@@ -92,6 +92,9 @@ TEST_F(OptionsLayerTest, SwitchesTurnedOffStayOffAfterARestart) {
     ASSERT_NE(options, nullptr);
     EXPECT_TRUE(shown(options->getMusicOffMark()));
     EXPECT_TRUE(shown(options->getSoundOffMark()));
+    tapItem(options, OptionsLayer::kMusicTag);
+    EXPECT_EQ(harness.audio().playedMusic(), std::vector<std::string>{"sound_map_bgm1.mp3"})
+        << "switched on again, the lobby's music starts";
 }
 
 TEST_F(OptionsLayerTest, WhileAPurchaseIsPendingEveryButtonIsRefusedCloseIncluded) {
