@@ -233,11 +233,18 @@ void writeRewardVideo(AssetWriter& out) {
     content.add(LayoutNode::sprite("store_offer_panel.png"));
     content.add(title("FREE COINS"));
     content.add(LayoutNode::sprite("roulette_coin.png").position(-230, 35).scale(1.6));
-    content.add(text("32_S.fnt", "Watch a short video to get", 80, 100).color(kCaption));
+    content.add(text("32_S.fnt", "Watch a short video to get", 80, 100)
+                    .color(kCaption)
+                    .track("collect", "visible", {{0, false}}));
+    content.add(text("32_S.fnt", "Well watched! Your reward:", 80, 100)
+                    .color(kCaption)
+                    .visible(false)
+                    .track("collect", "visible", {{0, true}}));
     content.add(text("font_coins.fnt", "10,000", 80, 40, 1.2)
                     .member("label_coin")
                     .track("collect", "scale", {{0, 1.2, "out"}, {0.3, 1.6, "in"}, {0.6, 1.2}}));
-    content.add(text("font_small.fnt", "The coins are yours once the video ends.", 0, -60, 1.2));
+    content.add(text("font_small.fnt", "The coins are yours once the video ends.", 0, -60, 1.2)
+                    .track("collect", "visible", {{0, false}}));
     LayoutNode menu("Menu");
     menu.add(button("store_watch", 101, 0, -180).track("collect", "visible", {{0, false}}));
     menu.add(button("store_collect", 103, 0, -180).visible(false).track("collect", "visible", {{0, true}}));
