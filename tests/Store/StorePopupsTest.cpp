@@ -206,6 +206,24 @@ TEST_F(StorePopupsTest, ALockedMachineIsUnlockedWithEnoughGemsOrTheGemStoreOpens
     }
 }
 
+TEST_F(StorePopupsTest, AStoreWithoutTheBonusStillCreditsTripleAndLeavesTheBonusOpen) {
+    setBalance(record(), 1000000, 0);
+    openQuietLobby();
+    record().selectedThemeIndex = 3;
+    notify::post(notify::kUnlockNewLevel);
+    harness.tapNode(eng::findShownNode(*find<UnlockCharacterLayer>(), "store_unlock"));
+    CoinStoreLayer* store = find<CoinStoreLayer>();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(text(store->getCoinBonus(0)), "+ 0%");
+    tapItem(store, CoinStoreLayer::kCoinTabTag);
+    harness.tapNode(store->getCoinFrame(0));
+    tapItem(store, CoinStoreLayer::kBuyTag);
+    EXPECT_EQ(host->requests(), std::vector<Request>{purchase(10)});
+    HostBridge::provideSuccess(10, 5);
+    EXPECT_EQ(record().getCoins(), 1000000 + 1500000);
+    EXPECT_FALSE(eng::UserDefault::shared().getBool(storekey::kFirstPurchase)) << "the bonus stays open";
+}
+
 TEST_F(StorePopupsTest, ClosingTheUnlockChangesNothing) {
     setGems(record(), 80);
     openQuietLobby();
