@@ -5,10 +5,6 @@
 
 class AudioSwitches {
 public:
-    // Keys in the persistent store (booleans).
-    static constexpr const char* kMusicKey = "kMusicOn";
-    static constexpr const char* kSoundKey = "kSoundOn";
-
     // The switches from the store.
     static void restore();
     // Stores both switches as they stand, and flushes.

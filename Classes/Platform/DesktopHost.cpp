@@ -42,9 +42,9 @@ void writeApproved(const std::vector<DesktopHost::Purchase>& purchases) {
         text << p.code << ' ' << p.kind << ' ' << p.amount << '\n';
     }
     if (purchases.empty()) {
-        store().remove(DesktopHost::kApprovedKey);
+        store().remove(storekey::kHostApprovedPurchases);
     } else {
-        store().setString(DesktopHost::kApprovedKey, text.str());
+        store().setString(storekey::kHostApprovedPurchases, text.str());
     }
 }
 
@@ -94,7 +94,7 @@ std::optional<DesktopHost::Product> DesktopHost::productOf(int code) {
 
 std::vector<DesktopHost::Purchase> DesktopHost::approvedPurchases() {
     std::vector<Purchase> purchases;
-    std::istringstream text(store().getString(kApprovedKey));
+    std::istringstream text(store().getString(storekey::kHostApprovedPurchases));
     Purchase p;
     while (text >> p.code >> p.kind >> p.amount) {
         purchases.push_back(p);

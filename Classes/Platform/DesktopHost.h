@@ -6,9 +6,9 @@
 // product and its price). Approving it answers with one HostBridge::provideSuccess shortly after (the
 // payment service confirming): kind 10 with the coin pack's unit count (pack coins / 100,000), kind 30
 // with the gem count; declining it, or a product the catalogue lacks, answers with kind 0. Between the
-// approval and the credit the purchase is kept in the player's store (kApprovedKey, flushed); the credit
-// removes it in the same transaction that credits the player, so a game killed in between is credited
-// at its next start (resumePurchases) and never twice.
+// approval and the credit the purchase is kept in the player's store (storekey::kHostApprovedPurchases,
+// flushed); the credit removes it in the same transaction that credits the player, so a game killed in
+// between is credited at its next start (resumePurchases) and never twice.
 //
 // Facebook log-in and log-out are sandbox dialogs too. A log-in answers setFacebook(11, 0) and then
 // marks the player logged in by storing 2 under "fb_login" (the first-login reward is paid while the
@@ -38,8 +38,6 @@ class DesktopHost : public Host {
 public:
     // Seconds from the approval to the credit.
     static constexpr float kConfirmDelay = 0.5f;
-    // Where approved purchases wait for their credit: one "code kind amount" line each.
-    static constexpr const char* kApprovedKey = "host.approved_purchases";
     // The answer kind of a purchase that did not happen.
     static constexpr int kFailedKind = 0;
     // Above everything the game shows.
