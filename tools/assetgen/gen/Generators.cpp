@@ -33,6 +33,8 @@ const std::vector<Generator>& generators() {
         {"house-ad", generateHouseAd},
         {"store-pictures", generateStorePictures},
         {"store-screens", generateStoreScreens},
+        {"double-up-card", generateDoubleUpCard},
+        {"double-up-wheel", generateDoubleUpWheel},
     };
     return list;
 }
