@@ -34,6 +34,10 @@ inline constexpr char kContDay[] = "kContDay"; // consecutive days of daily-bonu
 inline constexpr char kFirstPurchase[] = "first_purchase"; // a coin pack bought with the first-purchase bonus
 inline constexpr char kPiggyBank[] = "piggy_bank";         // the piggy bank has been bought
 inline constexpr char kFbLogin[] = "fb_login";             // written as a boolean, read as an integer
+inline constexpr char kMusicOn[] = "kMusicOn";             // the player's music switch (absent: on)
+inline constexpr char kSoundOn[] = "kSoundOn";             // the player's sound switch (absent: on)
+// The desktop host's purchases approved and not yet credited, one "code kind amount" line each.
+inline constexpr char kHostApprovedPurchases[] = "host.approved_purchases";
 
 // Per theme index: downloaded (written as a boolean, read back as an integer) and bought with gems.
 inline std::string levelInfoDownload(int theme) {

@@ -240,6 +240,8 @@ protected:
     void scheduleLineDisplay(int k, float delay, eng::FiniteTimeAction* show);
     void addPopup(eng::Node* popup);
     void changeBet(int step, const char* sound);
+    // The store, options, sale offer or piggy bank over the machine, by the button's tag.
+    void openStorePopup(int buttonTag);
     // The spin history button, on the top bar between the level star and the options button.
     void addHistoryButton();
     // Cells of reel node `reel` that are result cells (their tag is a grid index).
