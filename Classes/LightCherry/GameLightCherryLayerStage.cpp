@@ -30,7 +30,8 @@
 
 namespace {
 
-constexpr char kIntroLayout[] = "Socre_LightCherry_Special_2";
+// Not "Socre_LightCherry_Special_2": that is the symbol cell of "Special_2".
+constexpr char kIntroLayout[] = "Socre_LightCherry_Special_Intro";
 constexpr char kWinLayout[] = "Socre_LightCherry_WinLayer";
 constexpr char kStageMusic[] = "music_lightcherry_link_bg";
 constexpr char kIntroMusic[] = "music_lightcherry_link_frame";

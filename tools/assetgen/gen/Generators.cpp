@@ -31,6 +31,7 @@ const std::vector<Generator>& generators() {
         {"card-game", generateCardGame},
         {"chest-game", generateChestGame},
         {"house-ad", generateHouseAd},
+        {"lightcherry-stage", generateLightCherryStage},
     };
     return list;
 }
