@@ -209,8 +209,12 @@ void GameLightCherryLayer::hideMiddleBar(float) {
 void GameLightCherryLayer::drawSpecialBorder(float) {
     eng::Node* overlay = getStageOverlay();
     if (!overlay && stageParent_) {
-        overlay = eng::LayerColor::create({0, 0, 0, kOverlayOpacity}, kOverlayWidth, kOverlayHeight);
+        // The shade is the overlay's first child, not its parent: a parent's colour tints its children.
+        overlay = eng::Node::create();
+        overlay->setContentSize({kOverlayWidth, kOverlayHeight});
         overlay->setPosition(kOverlayPosition);
+        overlay->addChild(eng::LayerColor::create({0, 0, 0, kOverlayOpacity}, kOverlayWidth, kOverlayHeight),
+                          -1);
         stageParent_->addChild(overlay, 0, kOverlayTag);
     }
     if (!overlay) {

@@ -5,7 +5,7 @@
 
 namespace slot::test {
 
-LightCherryScreenTest::LightCherryScreenTest() = default;
+LightCherryScreenTest::LightCherryScreenTest(eng::Size window) : MachineTest(window) {}
 
 void LightCherryScreenTest::openCherry() {
     setCoins(record(), kCoins);

@@ -27,7 +27,7 @@ protected:
     static constexpr std::int64_t kStartTime = 1'800'000'000; // seconds since the epoch
     static constexpr std::int64_t kCoins = 10'000'000;
 
-    LightCherryScreenTest();
+    explicit LightCherryScreenTest(eng::Size window = {1136, 640});
 
     // Opens the LightCherry machine at bet step 0 (30,000) with kCoins.
     void openCherry();
