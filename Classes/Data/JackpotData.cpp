@@ -27,14 +27,6 @@ void JackpotData::firstData(const char* key) {
     g_mapJackpot[key] = static_cast<std::int64_t>(start);
 }
 
-void JackpotData::initData(const char* key, long start) {
-    const std::int64_t moment = start == 0 ? cfg::getNowTime() : start;
-    eng::UserDefault& store = eng::UserDefault::shared();
-    store.setDouble(key, static_cast<double>(moment));
-    g_mapJackpot[key] = moment;
-    store.flush();
-}
-
 double JackpotData::getGrandData(const char* key) {
     return secondsSinceStart(key) * kGrandPerSecond;
 }

@@ -2,7 +2,8 @@
 // JackpotData: the start moments of the jackpot meters. A meter grows with the wall clock from a start
 // moment recorded the first time its machine is built on the device and kept in the store under the
 // machine's name (a double of seconds since the epoch), so it keeps growing across runs and visits.
-// The growth: Grand 11.1 and Major 1.1 a second, before the machine scales them by its bet.
+// The growth: Grand 11.1 and Major 1.1 a second, before the machine scales them by its bet. Nothing
+// resets a start moment: a collected jackpot pays the meter as it stands, and the meter grows on.
 //
 // The moments live in a process-wide map; main thread only.
 
@@ -18,8 +19,6 @@ class JackpotData {
 public:
     // The start moment of `key` from the store, or now (stored and flushed) when none is stored yet.
     static void firstData(const char* key);
-    // A new start moment (0: now), stored and flushed.
-    static void initData(const char* key, long start);
     // The time-grown amounts at the wall clock's now: (now - start) x 11.1 and x 1.1. A key never
     // recorded counts from the epoch.
     static double getGrandData(const char* key);

@@ -2,8 +2,9 @@
 
 // One machine at one bet: draws spins and decides what each pays. Every draw
 // comes from the calling thread's random source (rnd::arc4random), in the order
-// the machine screen has always made them: the grid, then a free spin's Wild reel.
-// Nothing allocates.
+// the machine screen has always made them: the grid, then a free spin's Wild reel,
+// then (LightCherry) the reward spins of a special stage the spin starts. Nothing
+// allocates but such a stage's reward grids.
 
 #include "Classes/Rules/JackpotMeters.h"
 #include "Classes/Rules/MachineRules.h"

@@ -1,7 +1,7 @@
-// A scripted visit to LightCherry run headless through the engine's script runner, at 1136 x 640 and
-// 1920 x 1080: the machine at rest with its meters and plates, a planned spin that starts the special
-// stage, the stage mid-way, its collection and its win layer, with pictures a person can look at in
-// <build>/artefacts/lightcherry/<width>x<height>/.
+// A scripted visit to LightCherry run headless through the engine's script runner, at 1136 x 640,
+// 1920 x 1080, 2340 x 1080 and 1024 x 768: the machine at rest with its meters and plates, a planned spin
+// that starts the special stage, the stage mid-way, its collection and its win layer, with pictures a person
+// can look at in <build>/artefacts/lightcherry/<width>x<height>/.
 
 #include "engine/core/Director.h"
 #include "engine/script/Script.h"
@@ -73,7 +73,8 @@ TEST_P(StageSession, FromTheTriggerThroughTheCollection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, StageSession,
-                         ::testing::Values(eng::Size{1136, 640}, eng::Size{1920, 1080}));
+                         ::testing::Values(eng::Size{1136, 640}, eng::Size{1920, 1080}, eng::Size{2340, 1080},
+                                           eng::Size{1024, 768}));
 
 } // namespace
 } // namespace slot::test
