@@ -119,7 +119,7 @@ JackpotMeters GameLightCherryLayer::metersNow() const {
 
 void GameLightCherryLayer::updateJackpot(float) {
     // A stage pays the jackpots it was decided with: the meters hold them until it is over.
-    const JackpotMeters meters = stageOutcome_ ? stageOutcome_->jackpots : metersNow();
+    const JackpotMeters meters = stageJackpots_ ? *stageJackpots_ : metersNow();
     const std::array<std::int64_t, 4> amounts{meters.grand, meters.major, meters.minor, meters.mini};
     for (std::size_t i = 0; i < amounts.size(); ++i) {
         if (meterLabels_[i]) {
@@ -211,7 +211,11 @@ Grid GameLightCherryLayer::countRandomSpin() {
 
 SpinOutcome GameLightCherryLayer::drawSpin(std::int64_t betValue) {
     const MachineSpin spin(rules_, betValue, JackpotData::growth(kTheme));
-    return freeSpinMode_ ? spin.drawFreeSpin() : spin.drawPaidSpin();
+    SpinOutcome outcome = freeSpinMode_ ? spin.drawFreeSpin() : spin.drawPaidSpin();
+    if (outcome.stage) {
+        stageJackpots_ = outcome.stage->jackpots; // the meters stand still from the moment it is decided
+    }
+    return outcome;
 }
 
 void GameLightCherryLayer::resetWinIcons(int reel) {

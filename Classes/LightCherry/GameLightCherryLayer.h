@@ -119,7 +119,8 @@ private:
     eng::Node* stageParent_ = nullptr;
     eng::Node* rewardCounter_ = nullptr; // in the middle bar
     SpecialStage stage_;
-    std::optional<StageOutcome> stageOutcome_; // the stage under way, as the rules decided it
+    std::optional<StageOutcome> stageOutcome_;   // the stage under way, as the rules decided it
+    std::optional<JackpotMeters> stageJackpots_; // what the meters show from the stage's draw to its end
     std::size_t nextRewardGrid_ = 0;
     int shownRewardCount_ = 0; // what the counter last animated to; carried over between stages
     bool collecting_ = false;

@@ -428,6 +428,7 @@ void GameLightCherryLayer::endSpecialStage(float) {
     const std::int64_t pay = stageOutcome_ ? stageOutcome_->pay : collected_;
     stage_.finish();
     stageOutcome_.reset();
+    stageJackpots_.reset();
     collecting_ = false;
     stageFlag_ = false;
     canSpin_ = true;
