@@ -201,6 +201,24 @@ TEST_F(SpecialStageScreenTest, AStageInFreeSpinsJoinsTheSeriesWhichGoesOn) {
     EXPECT_TRUE(record().play.idle());
 }
 
+TEST_F(SpecialStageScreenTest, TheReelsShowTheMachinesOwnDraw) {
+    openCherry();
+    // Two Scatters on reel 1 and no group: no group is forced (0), the second Scatter becomes "1".
+    planCherry(with(plain(), {0, 1}, "Scatter"), {0, gridscript::uniformValue(9, 4)});
+    // A group of three "Special_1" and a "Special_3" the scan reaches later, which turns into "2".
+    planCherry(with(with(plain(), {0, 1, 3}, "Special_1"), {14}, "Special_3"), {2});
+    planPlainRewardSpins(3, false);
+    spinAndStop();
+    EXPECT_EQ(machine().getGrid().name(1), "Scatter");
+    EXPECT_EQ(machine().getGrid().name(2), "1");
+    EXPECT_FALSE(stageRuns());
+    advance(2.0);
+    spinAndStop();
+    EXPECT_EQ(machine().getGrid().name(15), "2");
+    EXPECT_TRUE(stageRuns());
+    EXPECT_EQ(cherry().getStage().baseValue(), 1);
+}
+
 TEST_F(SpecialStageScreenTest, AKillMidStageLosesNothingAndPaysNothingTwice) {
     openCherry();
     planCherry(kTrigger, draws::kNone);
