@@ -3,8 +3,12 @@
 // that starts the special stage, the stage mid-way, its collection and its win layer, with pictures a person
 // can look at in <build>/artefacts/lightcherry/<width>x<height>/.
 
+#include "Classes/MainMenu/GameApp.h"
+#include "Classes/MainMenu/MainMenuScene.h"
 #include "engine/core/Director.h"
+#include "engine/files/FileUtils.h"
 #include "engine/script/Script.h"
+#include "tests/Data/Balances.h"
 #include "tests/LightCherry/LightCherryScreenTest.h"
 
 #include <filesystem>
@@ -70,6 +74,48 @@ TEST_P(StageSession, FromTheTriggerThroughTheCollection) {
          {"idle.png", "intro.png", "stage.png", "collection.png", "win_layer.png", "after.png"}) {
         EXPECT_GT(std::filesystem::file_size(pictures + picture), 10000u) << picture;
     }
+}
+
+// From the lobby: the LightCherry tile, the loading screen, the machine, and a planned stage.
+TEST_F(LightCherryScreenTest, FromTheLobbyIntoAStageAndThroughItsCollection) {
+    eng::FileUtils& files = eng::FileUtils::getInstance();
+    files.setResourceRoot(EngineHarness::assetDir());
+    files.setWritablePath(folder);
+    std::vector<std::string> paths;
+    for (const GFXSet& set : GameApp::resourceSets()) {
+        paths.push_back(set.directory);
+    }
+    files.setSearchPaths(paths);
+    setCoins(record(), kCoins);
+    record().setDailyTime(kStartTime); // today's daily bonus is taken: the lobby opens bare
+    planCherry(plain(), draws::kNoForcedGroup); // the reels on arrival
+    planCherry(with(plain(), {3, 4, 5}, "Special_1"), draws::kNone);
+    planPlainRewardSpins(3, false);
+    harness.runScene(MainMenuScene::createScene());
+    const auto script = eng::Script::parse("wait 1.0\n"
+                                           "screenshot lobby.png\n"
+                                           "tap-node LightCherry\n"
+                                           "wait 4.5\n"
+                                           "screenshot machine.png\n"
+                                           "tap-node SpinBtnNode\n"
+                                           "wait 14.0\n"
+                                           "screenshot stage.png\n"
+                                           "wait 10.0\n"
+                                           "screenshot collection.png\n"
+                                           "wait 3.0\n"
+                                           "screenshot win_layer.png\n"
+                                           "wait 5.0\n",
+                                           "lightcherry_from_the_lobby");
+    ASSERT_TRUE(script);
+    const std::string pictures = std::string(SLOT_BUILD_DIR) + "/artefacts/lightcherry/from-the-lobby/";
+    std::filesystem::create_directories(pictures);
+    EXPECT_EQ(playSpinSession(*script, pictures), 1);
+    ASSERT_NE(dynamic_cast<GameLightCherryLayer*>(GameMainLayer::Instance()), nullptr)
+        << "the machine opened";
+    EXPECT_FALSE(stageRuns());
+    // Three "Special_1" down reel 2: three bets.
+    EXPECT_EQ(record().getCoins(), kCoins - 30000 + 90000);
+    EXPECT_EQ(record().getShownCoins(), kCoins - 30000 + 90000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, StageSession,
