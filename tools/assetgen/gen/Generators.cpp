@@ -32,6 +32,8 @@ const std::vector<Generator>& generators() {
         {"chest-game", generateChestGame},
         {"house-ad", generateHouseAd},
         {"lightcherry-stage", generateLightCherryStage},
+        {"double-up-card", generateDoubleUpCard},
+        {"double-up-wheel", generateDoubleUpWheel},
     };
     return list;
 }
