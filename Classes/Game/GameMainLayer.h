@@ -212,6 +212,9 @@ public:
     ProgressBar* getProgressBar() const { return progressBar_.get(); }
 
 protected:
+    // The rules the machine plays: the base machine's, unless a feature machine has its own.
+    virtual MachineRules machineRules(const std::string& theme) const { return Machines::base(theme); }
+
     // The reels after the anticipation reel spin this much longer each (seconds).
     static constexpr float kAnticipationSeconds = 0.5f;
 

@@ -33,6 +33,7 @@ const std::vector<Generator>& generators() {
         {"house-ad", generateHouseAd},
         {"store-pictures", generateStorePictures},
         {"store-screens", generateStoreScreens},
+        {"lightcherry-stage", generateLightCherryStage},
         {"double-up-card", generateDoubleUpCard},
         {"double-up-wheel", generateDoubleUpWheel},
     };

@@ -45,6 +45,7 @@ void generatePopups(AssetWriter& out);
 void generateHouseAd(AssetWriter& out);
 void generateStorePictures(AssetWriter& out);
 void generateStoreScreens(AssetWriter& out);
+void generateLightCherryStage(AssetWriter& out);
 void generateDoubleUpCard(AssetWriter& out);
 void generateDoubleUpWheel(AssetWriter& out);
 
