@@ -324,11 +324,9 @@ void MultipRotaryLayer::spin(eng::Ref* button) {
 void MultipRotaryLayer::openGemStore() {
     eng::Node* parent = getParent();
     eng::Node* store = parent ? LobbyPopups::createCoinStore(parent, 0, 1) : nullptr;
-    if (!store) {
-        eng::logInfo(kLogTag, "gem store not available yet");
-        return;
+    if (store) {
+        parent->addChild(store, kPopupZ);
     }
-    parent->addChild(store, kPopupZ);
 }
 
 void MultipRotaryLayer::backToLobby() {

@@ -34,6 +34,10 @@ inline constexpr char kContDay[] = "kContDay"; // consecutive days of daily-bonu
 inline constexpr char kFirstPurchase[] = "first_purchase"; // a coin pack bought with the first-purchase bonus
 inline constexpr char kPiggyBank[] = "piggy_bank";         // the piggy bank has been bought
 inline constexpr char kFbLogin[] = "fb_login";             // written as a boolean, read as an integer
+inline constexpr char kMusicOn[] = "kMusicOn";             // the player's music switch (absent: on)
+inline constexpr char kSoundOn[] = "kSoundOn";             // the player's sound switch (absent: on)
+// The desktop host's purchases approved and not yet credited, one "code kind amount" line each.
+inline constexpr char kHostApprovedPurchases[] = "host.approved_purchases";
 
 // The player's comfort settings (ComfortSettings): volumes in tenths, 0 to 10 (integers); reduced
 // motion, larger amounts and the left-handed layout (booleans); the play-time reminder's interval in

@@ -9,6 +9,7 @@
 #include "Classes/Data/DataCenter.h"
 #include "Classes/Data/NotificationNames.h"
 #include "Classes/Data/NotificationPayload.h"
+#include "Classes/Data/StoreKeys.h"
 #include "Classes/Gamble/DoubleUpGamble.h"
 #include "Classes/Game/AutoSpinSettingsLayer.h"
 #include "Classes/Game/GameSceneBottomUI.h"
@@ -23,11 +24,17 @@
 #include "Classes/Platform/ChartboostX.h"
 #include "Classes/Rules/Bet.h"
 #include "Classes/Rules/Cfg.h"
+#include "Classes/Store/CoinStoreLayer.h"
+#include "Classes/Store/OptionsLayer.h"
+#include "Classes/Store/PiggyBank.h"
+#include "Classes/Store/RewardVideoLayer.h"
+#include "Classes/Store/SaleFirstPurchase.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/nodes/ClippingNode.h"
 #include "engine/nodes/SpriteSheet.h"
+#include "engine/storage/UserDefault.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 
@@ -266,12 +273,41 @@ void GameMainLayer::onButtonClicked(eng::Ref* sender) {
     case kSaleOffer:
     case kPiggyBank:
         audio.PlaySoundEffect(kClickSound);
-        notAvailableYet(item->getTag() == kOptions ? "The options are" : "The store is");
+        openStorePopup(item->getTag());
         break;
     default:
         return;
     }
     notify::post(notify::kAutoSpinOver);
+}
+
+void GameMainLayer::openStorePopup(int buttonTag) {
+    LevelBgLayer* bg = levelBg();
+    if (!bg) {
+        return;
+    }
+    eng::Node* popup = nullptr;
+    switch (buttonTag) {
+    case kStore: {
+        const bool bonusOpen = !eng::UserDefault::shared().getBool(storekey::kFirstPurchase, false);
+        popup = CoinStoreLayer::create(bg, bonusOpen ? 1 : 0, CoinStoreLayer::kCoinsTab);
+        break;
+    }
+    case kOptions:
+        popup = OptionsLayer::createLayer();
+        break;
+    case kSaleOffer:
+        popup = SaleFirstPurchase::create(bg, false);
+        break;
+    case kPiggyBank:
+        popup = PiggyBank::create(bg);
+        break;
+    default:
+        break;
+    }
+    if (popup) {
+        bg->addChild(popup, kPopupZ);
+    }
 }
 
 void GameMainLayer::changeBet(int step, const char* sound) {
@@ -345,8 +381,12 @@ void GameMainLayer::showRewardVideo(eng::Ref* payload) {
         if (bg && bg->getChildByTag(kRewardOfferTag)) {
             return;
         }
-        // Until the offer exists nothing covers the machine, so it must stay playable.
-        notAvailableYet("The rewarded-video offer is");
+        if (bg) {
+            if (RewardVideoLayer* offer = RewardVideoLayer::createLayer()) {
+                bg->addChild(offer, kRewardOfferZ, kRewardOfferTag);
+                return;
+            }
+        }
     }
     data.popupOpen = false;
 }

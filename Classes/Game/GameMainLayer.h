@@ -216,6 +216,9 @@ public:
     ProgressBar* getProgressBar() const { return progressBar_.get(); }
 
 protected:
+    // The rules the machine plays: the base machine's, unless a feature machine has its own.
+    virtual MachineRules machineRules(const std::string& theme) const { return Machines::base(theme); }
+
     // The reels after the anticipation reel spin this much longer each (seconds).
     static constexpr float kAnticipationSeconds = 0.5f;
 
@@ -249,6 +252,8 @@ protected:
     void scheduleLineDisplay(int k, float delay, eng::FiniteTimeAction* show);
     void addPopup(eng::Node* popup);
     void changeBet(int step, const char* sound);
+    // The store, options, sale offer or piggy bank over the machine, by the button's tag.
+    void openStorePopup(int buttonTag);
     // The spin history button, on the top bar between the level star and the options button.
     void addHistoryButton();
     // Cells of reel node `reel` that are result cells (their tag is a grid index).

@@ -92,7 +92,7 @@ void GameMainLayer::initReels() {
     eng::loadSpriteSheet(kDoubleWinSheet);
     addChild(eng::Node::create(), kDoubleWinBatchZ, kDoubleWinBatchTag);
 
-    rules_ = Machines::base(data.getThemeName());
+    rules_ = machineRules(data.getThemeName());
     symbols_ = rules_.symbols;
     // What the reels show on arrival is for the eye only: the first spin draws its own grid, like every
     // other, so no result can be read before it is paid for.
@@ -241,9 +241,11 @@ void GameMainLayer::doSpin() {
 void GameMainLayer::settleSpin(std::int64_t bet) {
     DataCenter& data = *DataCenter::shared();
     const bool free = freeSpinMode_;
-    const std::int64_t win = outcome_.lineWin;
+    const std::int64_t win = outcome_.lineWin + outcome_.stageWin;
     std::string features;
-    if (outcome_.freeSpinsWon > 0) {
+    if (outcome_.stage) {
+        features = "special stage";
+    } else if (outcome_.freeSpinsWon > 0) {
         features = std::to_string(outcome_.freeSpinsWon) + " free spins";
     } else if (outcome_.bonusTrigger) {
         features = "bonus game";

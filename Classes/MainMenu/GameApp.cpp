@@ -7,8 +7,10 @@
 #include "Classes/Download/DownloadSettings.h"
 #include "Classes/MainMenu/LoadingLayer.h"
 #include "Classes/MainMenu/ScreenScale.h"
+#include "Classes/Platform/AudioSwitches.h"
 #include "Classes/Platform/ChartboostX.h"
 #include "Classes/Rules/Cfg.h"
+#include "Classes/Store/GameUI.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
@@ -116,6 +118,9 @@ bool GameApp::applicationDidFinishLaunching() {
     if (const std::string notice = DataCenter::shared()->takeCompletedPlayNotice(); !notice.empty()) {
         eng::messageBox().show(notice, "Welcome back");
     }
+    AudioSwitches::restore();
+    // A purchase the last run had approved but not credited is credited now.
+    GameUI::connectToHost();
     LoadingLayer::GotoScene(LoadingLayer::kLobby);
     std::srand(static_cast<unsigned>(settings_.seed ? *settings_.seed : cfg::getNowTime()));
     return true;

@@ -176,6 +176,16 @@ std::vector<std::string> LoadingLayer::targetImages(int target) {
         const std::string& theme = DataCenter::shared()->getThemeName();
         names = {theme + "_machine_bg.png", "machine_" + theme + ".png", "symbols_" + theme + ".png"};
         names.insert(names.end(), std::begin(kMachineImages), std::end(kMachineImages));
+        if (theme == "LightCherry") {
+            // Its jackpot panel and middle bar, the stage's pictures and the plates' font, so no frame of the
+            // machine or its stage waits for a file.
+            for (const char* name :
+                 {"jackpot_panel", "middlebar", "stage_intro", "stage_win", "cellglow_1", "cellglow_2",
+                  "cellglow_3", "cellglow_2_Empty", "border_v", "border_h"}) {
+                names.push_back(theme + "_" + name + ".png");
+            }
+            names.push_back("font_plate.png"); // the value plates' digits
+        }
     } else if (target == kWheel) {
         names.assign(std::begin(kWheelImages), std::end(kWheelImages));
     } else {

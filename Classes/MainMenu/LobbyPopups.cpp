@@ -3,45 +3,42 @@
 #include "Classes/Bonus/DailyBonusLayer.h"
 #include "Classes/Bonus/MultipRotaryLayer.h"
 #include "Classes/MainMenu/LoadingLayer.h"
-#include "engine/core/Log.h"
-
-namespace {
-
-eng::Node* notAvailable(const char* className) {
-    eng::logf(eng::LogLevel::Info, "lobby", "%s not available yet", className);
-    return nullptr;
-}
-
-} // namespace
+#include "Classes/Store/CoinStoreLayer.h"
+#include "Classes/Store/GameUI.h"
+#include "Classes/Store/OptionsLayer.h"
+#include "Classes/Store/PiggyBank.h"
+#include "Classes/Store/RewardVideoLayer.h"
+#include "Classes/Store/SaleFirstPurchase.h"
+#include "Classes/Store/UnlockCharacterLayer.h"
 
 namespace LobbyPopups {
 
-eng::Node* createCoinStore(eng::Node* /*parent*/, int /*offer*/, int /*tab*/) {
-    return notAvailable("CoinStoreLayer");
+eng::Node* createCoinStore(eng::Node* parent, int offer, int tab) {
+    return CoinStoreLayer::create(parent, offer, tab);
 }
 
 eng::Node* createOptions(eng::Node* /*parent*/) {
-    return notAvailable("OptionsLayer");
+    return OptionsLayer::createLayer();
 }
 
-eng::Node* createSaleOffer(eng::Node* /*parent*/, bool /*onEntry*/) {
-    return notAvailable("SaleFirstPurchase");
+eng::Node* createSaleOffer(eng::Node* parent, bool onEntry) {
+    return SaleFirstPurchase::create(parent, onEntry);
 }
 
 eng::Node* createDailyBonus() {
     return DailyBonusLayer::createLayer();
 }
 
-eng::Node* createPiggyBank(eng::Node* /*parent*/) {
-    return notAvailable("PiggyBank");
+eng::Node* createPiggyBank(eng::Node* parent) {
+    return PiggyBank::create(parent);
 }
 
-eng::Node* createUnlockLayer(eng::Node* /*parent*/, int /*theme*/) {
-    return notAvailable("UnlockCharacterLayer");
+eng::Node* createUnlockLayer(eng::Node* parent, int theme) {
+    return UnlockCharacterLayer::create(parent, theme);
 }
 
 eng::Node* createRewardVideoOffer(eng::Node* /*parent*/) {
-    return notAvailable("RewardVideoLayer");
+    return RewardVideoLayer::createLayer();
 }
 
 eng::Scene* createWheelScene() {
@@ -53,7 +50,7 @@ void openWheelScene() {
 }
 
 void startFacebookLogin() {
-    notAvailable("GameUI::fbLogin");
+    GameUI::fbLogin();
 }
 
 } // namespace LobbyPopups

@@ -3,9 +3,8 @@
 // bonus, the piggy bank, the unlock and options pop-ups, the rewarded-video offer, the wheel scene and
 // the Facebook login. One function each, so the lobby's own code reads as it will stay.
 //
-// Each returns the new pop-up (auto-released, for the caller to add) or null. Until the pop-up's class
-// is written, its function logs "<class> not available yet" at info level and returns null, and the
-// lobby carries on without it.
+// Each returns the new pop-up (auto-released, for the caller to add) or null when its layout cannot be
+// read (the reader logs why), and the lobby carries on without it.
 
 namespace eng {
 class Node;

@@ -25,6 +25,11 @@ void AudioManager::StopSoundEffect(int id) {
 
 void AudioManager::PlayBackgroundMusic(const std::string& key) {
     if (!isMusicOn) {
+        // Kept only when no track is: a run that starts with the music switched off still has a track
+        // to resume when it is switched on.
+        if (currentMusic_.empty()) {
+            currentMusic_ = key;
+        }
         return;
     }
     if (key == currentMusic_ && musicState_ != kNoMusic) {

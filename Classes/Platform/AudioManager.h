@@ -12,8 +12,8 @@ class AudioManager {
 public:
     static AudioManager* getInstance();
 
-    // Player switches, both on at start and not kept between runs. Switching music back on does not
-    // restart it by itself: the options screen calls ResumeBackgroundMusic.
+    // Player switches, on in a fresh process; AudioSwitches keeps them between runs. Switching music back on
+    // does not restart it by itself: the options screen calls ResumeBackgroundMusic.
     static bool isMusicOn;
     static bool isSoundOn;
 
@@ -22,9 +22,9 @@ public:
     int PlaySoundEffect(const std::string& key, bool loop = false);
     void StopSoundEffect(int id);
 
-    // Starts key + music extension looping, unless music is off (the key is then not remembered) or the
-    // same key already plays. A different track playing is stopped first. With the music volume at
-    // 0.01 or below the key is remembered but nothing plays.
+    // Starts key + music extension looping, unless music is off (the key is then not remembered, unless
+    // no track was asked for before) or the same key already plays. A different track playing is stopped
+    // first. With the music volume at 0.01 or below the key is remembered but nothing plays.
     void PlayBackgroundMusic(const std::string& key);
     // Stops the track if one has been started.
     void StopBackgroundMusic();

@@ -7,7 +7,7 @@ MachineRules Machines::base(const std::string& theme) {
     while (index < cfg::getThemeCount() && cfg::getThemeName(index) != theme) {
         ++index;
     }
-    return MachineRules{theme, index, &SymbolList::base(), 3, 30, true, true};
+    return MachineRules{theme, index, &SymbolList::base(), 3, 30, true, true, false};
 }
 
 std::optional<MachineRules> Machines::forTheme(const std::string& theme, std::string* why) {
@@ -16,13 +16,10 @@ std::optional<MachineRules> Machines::forTheme(const std::string& theme, std::st
             continue;
         }
         if (theme == "LightCherry") {
-            if (why) {
-                *why = "LightCherry's linked specials and jackpots are not simulated yet";
-            }
-            return std::nullopt;
+            return MachineRules{theme, i, &SymbolList::lightCherry(), 3, 30, true, false, true};
         }
         if (theme == "Richbaby") {
-            return MachineRules{theme, i, &SymbolList::richbaby(), 4, 50, false, false};
+            return MachineRules{theme, i, &SymbolList::richbaby(), 4, 50, false, false, false};
         }
         return base(theme);
     }

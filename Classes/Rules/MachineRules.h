@@ -21,14 +21,16 @@ struct MachineRules {
     bool baseFreeSpins;
     // The symbol list holds "Bonus", so bonus games can open (not on Richbaby).
     bool bonusGames;
+    // Specials with values and jackpots, linked into the special stage (LightCherry).
+    bool linkedSpecials;
 };
 
 class Machines {
 public:
     // The rules of the base machine for `theme`: three rows, 30 lines, free spins and bonus games.
     static MachineRules base(const std::string& theme);
-    // The rules the simulator plays for `theme`, or nothing when it cannot play it
-    // yet (LightCherry) or the name is unknown; `why`, when given, then says which.
+    // The rules of `theme`'s own machine, or nothing when the name is unknown; `why`,
+    // when given, then says so.
     static std::optional<MachineRules> forTheme(const std::string& theme, std::string* why);
     // Every theme it can play, in theme order.
     static std::vector<MachineRules> all();

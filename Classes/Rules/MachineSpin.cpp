@@ -1,7 +1,10 @@
 #include "Classes/Rules/MachineSpin.h"
 
+#include "Classes/Rules/Bet.h"
 #include "Classes/Rules/FreeSpinWild.h"
 #include "Classes/Rules/GridDraw.h"
+#include "Classes/Rules/LightCherryDraw.h"
+#include "Classes/Rules/SpecialStage.h"
 
 Grid SpinOutcome::scoredGrid() const {
     Grid scored = grid;
@@ -11,9 +14,9 @@ Grid SpinOutcome::scoredGrid() const {
     return scored;
 }
 
-MachineSpin::MachineSpin(const MachineRules& rules, std::int64_t betValue)
-    : rules_(rules), betValue_(betValue), payTable_(*rules.symbols, rules.rows),
-      scatter_(rules.symbols->find("Scatter").value()),
+MachineSpin::MachineSpin(const MachineRules& rules, std::int64_t betValue, JackpotGrowth growth)
+    : rules_(rules), betValue_(betValue), jackpots_(JackpotMeters::at(betValue, Bet::getBetValue(0), growth)),
+      payTable_(*rules.symbols, rules.rows), scatter_(rules.symbols->find("Scatter").value()),
       lineReader_(&RunReader::forLineCount(rules.lineCount)),
       lines_(RunReader::firstLines(Lines::returnLines(rules.lineCount).size())) {
     for (int symbol = 0; symbol < rules.symbols->size(); ++symbol) {
@@ -25,23 +28,48 @@ MachineSpin::MachineSpin(const MachineRules& rules, std::int64_t betValue)
 }
 
 SpinOutcome MachineSpin::drawPaidSpin() const {
+    if (rules_.linkedSpecials) {
+        return drawLinkedSpecialsSpin(false);
+    }
     const GridDraw draw = drawBaseGrid(*rules_.symbols, rules_.rows);
     return outcomeOf(draw.grid, draw.anticipationReel, 0);
 }
 
 SpinOutcome MachineSpin::drawFreeSpin() const {
+    if (rules_.linkedSpecials) {
+        return drawLinkedSpecialsSpin(true);
+    }
     const GridDraw draw = drawBaseGrid(*rules_.symbols, rules_.rows);
     return outcomeOf(draw.grid, draw.anticipationReel, FreeSpinWild::drawReel());
 }
 
 SpinPay MachineSpin::payPaidSpin() const {
+    if (rules_.linkedSpecials) {
+        return drawPaidSpin();
+    }
     return payOf(drawBaseGrid(*rules_.symbols, rules_.rows).grid);
 }
 
 SpinPay MachineSpin::payFreeSpin() const {
+    if (rules_.linkedSpecials) {
+        return drawFreeSpin();
+    }
     Grid grid = drawBaseGrid(*rules_.symbols, rules_.rows).grid;
     FreeSpinWild::apply(grid, FreeSpinWild::drawReel());
     return payOf(grid);
+}
+
+SpinOutcome MachineSpin::drawLinkedSpecialsSpin(bool free) const {
+    const GridDraw draw = drawLightCherryGrid(*rules_.symbols, CherryDraw::Base);
+    const int wildReel = free ? FreeSpinWild::drawReel() : 0;
+    if (!SpecialStage(*rules_.symbols).start(draw.grid)) {
+        return outcomeOf(draw.grid, draw.anticipationReel, wildReel);
+    }
+    SpinOutcome outcome(draw.grid);
+    outcome.anticipationReel = draw.anticipationReel;
+    outcome.stage = StageOutcome::play(draw.grid, betValue_, jackpots_);
+    outcome.stageWin = outcome.stage->pay;
+    return outcome;
 }
 
 SpinOutcome MachineSpin::outcomeOf(const Grid& drawn, int anticipationReel, int wildReel) const {

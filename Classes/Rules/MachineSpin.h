@@ -2,9 +2,11 @@
 
 // One machine at one bet: draws spins and decides what each pays. Every draw
 // comes from the calling thread's random source (rnd::arc4random), in the order
-// the machine screen has always made them: the grid, then a free spin's Wild reel.
-// Nothing allocates.
+// the machine screen has always made them: the grid, then a free spin's Wild reel,
+// then (LightCherry) the reward spins of a special stage the spin starts. Nothing
+// allocates but such a stage's reward grids.
 
+#include "Classes/Rules/JackpotMeters.h"
 #include "Classes/Rules/MachineRules.h"
 #include "Classes/Rules/PayTable.h"
 #include "Classes/Rules/RunReader.h"
@@ -15,7 +17,9 @@
 
 class MachineSpin {
 public:
-    MachineSpin(const MachineRules& rules, std::int64_t betValue);
+    // `growth` is the jackpot meters' time-grown part when the spin is drawn: what a
+    // special stage it starts pays for its Major and Grand (LightCherry only).
+    MachineSpin(const MachineRules& rules, std::int64_t betValue, JackpotGrowth growth = {});
 
     // A paid spin: a fresh grid, scored as it stands.
     SpinOutcome drawPaidSpin() const;
@@ -34,9 +38,13 @@ public:
 
 private:
     SpinOutcome outcomeOf(const Grid& drawn, int anticipationReel, int wildReel) const;
+    // LightCherry: a spin that starts the special stage pays only the stage (a free
+    // spin's Wild reel is then not laid); any other is scored as usual.
+    SpinOutcome drawLinkedSpecialsSpin(bool free) const;
 
     MachineRules rules_;
     std::int64_t betValue_;
+    JackpotMeters jackpots_;
     PayTable payTable_;
     SymbolId scatter_;
     const RunReader* lineReader_;

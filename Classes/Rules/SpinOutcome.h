@@ -8,6 +8,9 @@
 #include "Classes/Rules/Grid.h"
 #include "Classes/Rules/Result.h"
 #include "Classes/Rules/SpinPay.h"
+#include "Classes/Rules/StageOutcome.h"
+
+#include <optional>
 
 struct SpinOutcome : SpinPay {
     explicit SpinOutcome(const Grid& drawn) : grid(drawn) {}
@@ -21,6 +24,8 @@ struct SpinOutcome : SpinPay {
     int wildReel = 0;
     // The lines that carry a run, to show; the pay already counts them.
     LineResults lines;
+    // The special stage this spin starts, decided with it (LightCherry), else nothing.
+    std::optional<StageOutcome> stage;
 
     // The grid the lines were read on: the drawn one with the Wild reel in place.
     Grid scoredGrid() const;

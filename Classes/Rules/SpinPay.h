@@ -11,4 +11,6 @@ struct SpinPay {
     int scatterCount = 0;      // 3 to 5, or 0 below 3
     bool bonusTrigger = false; // three Bonus symbols: a bonus game opens
     bool fiveOfKind = false;   // a run of five along a line
+    // Coins the special stage this spin starts pays (LightCherry); its lines and Scatters then pay nothing.
+    std::int64_t stageWin = 0;
 };

@@ -4,6 +4,8 @@
 #include "Classes/MainMenu/GameApp.h"
 #include "Classes/Platform/AdProvider.h"
 #include "Classes/Platform/DesktopAdProvider.h"
+#include "Classes/Platform/DesktopHost.h"
+#include "Classes/Platform/Host.h"
 #include "apps/command-line/CommandLine.h"
 #include "apps/desktop/DataFolderLock.h"
 #include "apps/desktop/DesktopKeys.h"
@@ -18,6 +20,8 @@
 #include "engine/platform/MainLoop.h"
 #include "engine/script/ScriptedSession.h"
 #include "engine/storage/UserDefault.h"
+
+#include <SDL.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -92,6 +96,11 @@ int run(const Options& options) {
         backend = std::make_unique<FrameStatsBackend>(std::move(backend), options.frameStats);
     }
     installAdProvider(std::make_unique<DesktopAdProvider>());
+    DesktopHost::Settings host;
+    if (!options.headless) {
+        host.openUrl = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
+    }
+    installHost(std::make_unique<DesktopHost>(std::move(host)));
     DesktopKeys keys; // a window's keys, or a script's
     const eng::BackendConfig config{"Slot", options.window};
     int status = 0;
@@ -105,6 +114,7 @@ int run(const Options& options) {
     } else {
         status = eng::runMainLoop(*backend, app, config);
     }
+    installHost(nullptr);
     installAdProvider(nullptr);
     eng::UserDefault::closeShared();
     return status;

@@ -2,7 +2,7 @@
 
 PaidSpinResult MachineSim::playPaidSpin() const {
     PaidSpinResult result;
-    const SpinPay paid = spin_.payPaidSpin();
+    const SpinPay paid = spin_.rules().linkedSpecials ? playLinked(false, result) : spin_.payPaidSpin();
     result.lineWin = paid.lineWin;
     result.bonusGames = paid.bonusTrigger ? 1 : 0;
     if (paid.scatterCount > 0) {
@@ -19,8 +19,9 @@ PaidSpinResult MachineSim::playPaidSpin() const {
 void MachineSim::playFreeSpins(int spins, PaidSpinResult& result) const {
     for (int left = spins; left > 0; --left) {
         ++result.freeSpins;
-        const SpinPay free = spin_.payFreeSpin();
-        result.freeSpinWin += free.lineWin;
+        const SpinPay free = spin_.rules().linkedSpecials ? playLinked(true, result) : spin_.payFreeSpin();
+        result.freeSpinWin += free.lineWin + free.stageWin;
+        result.stageWinInFreeSpins += free.stageWin;
         if (free.bonusTrigger) {
             ++result.bonusGames;
             ++result.bonusGamesInFreeSpins;
@@ -30,4 +31,22 @@ void MachineSim::playFreeSpins(int spins, PaidSpinResult& result) const {
             left += free.freeSpinsWon;
         }
     }
+}
+
+// The stage is decided with the spin that starts it, so the whole outcome is drawn (a stage is rare,
+// and only the spins that start one carry it).
+SpinPay MachineSim::playLinked(bool free, PaidSpinResult& result) const {
+    const SpinOutcome outcome = free ? spin_.drawFreeSpin() : spin_.drawPaidSpin();
+    if (const auto& stage = outcome.stage) {
+        result.stageWin += stage->pay;
+        ++result.stages;
+        result.rewardSpins += static_cast<int>(stage->rewardGrids.size());
+        result.linkedCells += stage->linkedCells;
+        result.fullBoards += stage->fullBoard;
+        for (std::size_t k = 0; k < result.jackpots.size(); ++k) {
+            result.jackpots[k] += stage->jackpotCount[k];
+            result.jackpotPay[k] += stage->jackpotPay[k];
+        }
+    }
+    return outcome;
 }

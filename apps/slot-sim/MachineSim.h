@@ -7,6 +7,7 @@
 
 #include "Classes/Rules/MachineSpin.h"
 
+#include <array>
 #include <cstdint>
 
 struct PaidSpinResult {
@@ -17,16 +18,29 @@ struct PaidSpinResult {
     int retriggers = 0;
     int bonusGames = 0;            // bonus games opened by the paid spin and its series
     int bonusGamesInFreeSpins = 0; // of which during the series
+    // LightCherry's special stages, set off by the paid spin or in its series.
+    std::int64_t stageWin = 0;
+    std::int64_t stageWinInFreeSpins = 0; // of which in the series (also in freeSpinWin)
+    int stages = 0;
+    int rewardSpins = 0;
+    int linkedCells = 0; // cells paid at the stages' ends
+    int fullBoards = 0;
+    std::array<int, 4> jackpots{}; // Mini, Minor, Major, Grand specials collected
+    std::array<std::int64_t, 4> jackpotPay{};
 };
 
 class MachineSim {
 public:
-    MachineSim(const MachineRules& rules, std::int64_t betValue) : spin_(rules, betValue) {}
+    // `growth`: the jackpot meters' grown part when a LightCherry stage is decided.
+    MachineSim(const MachineRules& rules, std::int64_t betValue, JackpotGrowth growth = {})
+        : spin_(rules, betValue, growth) {}
 
     PaidSpinResult playPaidSpin() const;
 
 private:
     void playFreeSpins(int spins, PaidSpinResult& result) const;
+    // A spin of the machine with linked specials, its stage counted in `result`.
+    SpinPay playLinked(bool free, PaidSpinResult& result) const;
 
     MachineSpin spin_;
 };

@@ -27,8 +27,8 @@ template <typename T> CommandLine::Take number(const std::string& name, T low, T
 // Every option of slot-sim, once: its help line and where its value goes.
 void declare(CommandLine& line, Options& options) {
     line.option("--theme", "NAME|all",
-                "a theme name (GoldenDragon_v2, Richbaby, Circus, Meow, Pharaoh, Tarzan,\n"
-                "LittleRidingHood) or all (default)",
+                "a theme name (GoldenDragon_v2, LightCherry, Richbaby, Circus, Meow, Pharaoh,\n"
+                "Tarzan, LittleRidingHood) or all (default)",
                 [&options](const std::string& value) {
                     options.theme = value;
                     return std::string();
@@ -39,6 +39,11 @@ void declare(CommandLine& line, Options& options) {
                 number("--bet-step", 0, Bet::getBetSize() - 1, options.run.betStep));
     line.option("--threads", "T", "worker threads (default: one per core)",
                 number("--threads", 1, 1024, options.run.threads));
+    line.option(
+        "--jackpot-seconds", "T",
+        "LightCherry: seconds the jackpot meters have grown when a stage is decided\n"
+        "(default 0: Major and Grand at their bet-based part only)",
+        number<std::int64_t>("--jackpot-seconds", 0, std::int64_t{1} << 40, options.run.jackpotSeconds));
     line.option("--seed", "S",
                 "64-bit seed; the same seed gives the same figures at any thread count\n"
                 "(default: a random seed, printed with the figures)",

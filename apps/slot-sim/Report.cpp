@@ -83,6 +83,18 @@ Figures Report::figures(const RunResult& run) {
     f.cardValue = BonusValues::cardPick().mean;
     f.wheelValue = BonusValues::wheel(run.betValue).mean;
     f.bonusGameValue = gameMean;
+    const double spins = n ? static_cast<double>(n) : 1.0;
+    const double stages = t.stages ? static_cast<double>(t.stages) : 1.0;
+    f.stageRtp = meanOf(t.stage, n);
+    f.stageInFreeSpinsRtp = t.stageInFreeSpins / spins;
+    f.stagesPerSpin = static_cast<double>(t.stages) / spins;
+    f.rewardSpinsPerStage = static_cast<double>(t.rewardSpins) / stages;
+    f.linkedCellsPerStage = static_cast<double>(t.linkedCells) / stages;
+    f.fullBoardsPerStage = static_cast<double>(t.fullBoards) / stages;
+    for (std::size_t k = 0; k < t.jackpots.size(); ++k) {
+        f.jackpotsPerSpin[k] = static_cast<double>(t.jackpots[k]) / spins;
+        f.jackpotMeanBets[k] = t.jackpots[k] ? t.jackpotBets[k] / static_cast<double>(t.jackpots[k]) : 0.0;
+    }
     return f;
 }
 
@@ -114,6 +126,20 @@ std::string Report::text(const RunResult& run) {
                    f.seriesSpins.low, f.seriesSpins.high, f.retriggersPerSeries);
         out += format("                       win %.2f bets (95%% CI %.2f to %.2f)\n", f.seriesWin.value,
                       f.seriesWin.low, f.seriesWin.high);
+    }
+    if (m.linkedSpecials) {
+        out += "    special stage      " + percent(f.stageRtp) +
+               format("   (and %.3f%% in free spins)\n", 100 * f.stageInFreeSpinsRtp);
+        out +=
+            format("  special stages       %s per paid spin; %.2f reward spins, %.2f linked cells a stage\n",
+                   oneIn(f.stagesPerSpin).c_str(), f.rewardSpinsPerStage, f.linkedCellsPerStage);
+        out += format("  full boards          %.4f%% of stages; jackpot meters grown %lld s\n",
+                      100 * f.fullBoardsPerStage, static_cast<long long>(run.settings.jackpotSeconds));
+        const char* names[] = {"Mini", "Minor", "Major", "Grand"};
+        for (std::size_t k = 0; k < 4; ++k) {
+            out += format("  %-5s jackpots       %s paid spins, %.1f bets each\n", names[k],
+                          oneIn(f.jackpotsPerSpin[k]).c_str(), f.jackpotMeanBets[k]);
+        }
     }
     out += format("  largest win          %.1f bets (%s of one paid spin)\n", f.largestWin,
                   m.baseFreeSpins ? "lines and free spins" : "lines");
@@ -157,6 +183,25 @@ nlohmann::json Report::json(const RunResult& run) {
         report["assumptions"].push_back(
             "free spins: this machine's own feature is not simulated; triggers are "
             "counted and the largest win covers the paid spin's lines");
+    }
+    if (m.linkedSpecials) {
+        nlohmann::json jackpots = nlohmann::json::object();
+        const char* names[] = {"mini", "minor", "major", "grand"};
+        for (std::size_t k = 0; k < 4; ++k) {
+            jackpots[names[k]] = {{"per_paid_spin", f.jackpotsPerSpin[k]},
+                                  {"mean_pay_bets", f.jackpotMeanBets[k]}};
+        }
+        report["rtp"]["special_stage"] = jsonOf(f.stageRtp);
+        report["rtp"]["special_stage_in_free_spins"] = f.stageInFreeSpinsRtp;
+        report["special_stage"] = {{"per_paid_spin", f.stagesPerSpin},
+                                   {"reward_spins_per_stage", f.rewardSpinsPerStage},
+                                   {"linked_cells_per_stage", f.linkedCellsPerStage},
+                                   {"full_boards_per_stage", f.fullBoardsPerStage},
+                                   {"jackpot_seconds", run.settings.jackpotSeconds},
+                                   {"jackpots", jackpots}};
+        report["assumptions"].push_back(
+            "special stage: reward spins cost nothing; the jackpots are the meters "
+            "when the stage is decided, grown for jackpot_seconds");
     }
     if (m.bonusGames) {
         report["bonus_games_per_paid_spin"] = jsonOf(f.bonusGames);

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <string>
 
 struct Estimate {
@@ -27,6 +28,13 @@ struct Figures {
     double retriggersPerSeries;
     double largestWin;                                        // bets
     double chestValue, cardValue, wheelValue, bonusGameValue; // bets
+    // LightCherry's special stage.
+    Estimate stageRtp;          // stages the paid spins start (those in free spins are in freeSpinRtp)
+    double stageInFreeSpinsRtp; // share of the amount bet won by stages in free spins
+    double stagesPerSpin;       // every stage, per paid spin
+    double rewardSpinsPerStage, linkedCellsPerStage, fullBoardsPerStage;
+    std::array<double, 4> jackpotsPerSpin; // Mini, Minor, Major, Grand
+    std::array<double, 4> jackpotMeanBets; // what one paid, in bets
 };
 
 class Report {

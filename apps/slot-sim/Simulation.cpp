@@ -16,7 +16,8 @@ RunResult Simulation::run(const MachineRules& machine, const RunSettings& settin
     Bet::setRow(machine.rows);
     RunResult result{machine, settings, Bet::getBetValue(settings.betStep), {}, {}};
     result.bonusGame = BonusValues::anyGame(result.betValue);
-    const MachineSim sim(machine, result.betValue);
+    const double grown = static_cast<double>(settings.jackpotSeconds);
+    const MachineSim sim(machine, result.betValue, JackpotGrowth{grown * 11.1, grown * 1.1});
     const double perBet = 1.0 / static_cast<double>(result.betValue);
 
     const std::uint64_t blocks = (settings.spins + kBlockSpins - 1) / kBlockSpins;

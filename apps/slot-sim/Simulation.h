@@ -17,6 +17,8 @@ struct RunSettings {
     int betStep = 0;
     int threads = 1;
     std::uint64_t seed = 0;
+    // LightCherry: how long the jackpot meters have grown (seconds) when each stage is decided.
+    std::int64_t jackpotSeconds = 0;
 };
 
 struct RunResult {

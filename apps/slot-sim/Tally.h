@@ -5,6 +5,7 @@
 
 #include "apps/slot-sim/MachineSim.h"
 
+#include <array>
 #include <cstdint>
 
 struct Moments {
@@ -34,6 +35,15 @@ struct Tally {
     Moments seriesWin;       // bets, one sample per free-spin series
     Moments seriesSpins;     // spins, one sample per free-spin series
     double largestWin = 0.0; // bets: lines and free spins of one paid spin
+    // LightCherry's special stages.
+    Moments stage;                 // bets won by the stage the paid spin started (0 without one)
+    double stageInFreeSpins = 0.0; // bets won by stages in free spins (counted in freeSpins)
+    std::uint64_t stages = 0;      // series and paid spins alike
+    std::uint64_t rewardSpins = 0;
+    std::uint64_t linkedCells = 0;
+    std::uint64_t fullBoards = 0;
+    std::array<std::uint64_t, 4> jackpots{}; // Mini, Minor, Major, Grand
+    std::array<double, 4> jackpotBets{};
 
     // `perBet` is 1 / bet value; `bonusGameValue` the expected prize of one bonus game, in bets.
     void add(const PaidSpinResult& outcome, double perBet, double bonusGameValue, bool seriesPlayed);

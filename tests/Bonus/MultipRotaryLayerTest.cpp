@@ -5,6 +5,7 @@
 #include "Classes/Celebration/YouWon.h"
 #include "Classes/Data/NotificationNames.h"
 #include "Classes/MainMenu/LoadingLayer.h"
+#include "Classes/Store/CoinStoreLayer.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Label.h"
 #include "engine/script/SceneQuery.h"
@@ -80,7 +81,13 @@ TEST_F(MultipRotaryLayerTest, WithThreeGemsTheSpinIsNotTakenAndTheButtonStaysUsa
     EXPECT_EQ(screen->getStopSegment(), -1);
     EXPECT_EQ(spy.count(notify::kTouchSpinBtn), 0);
     EXPECT_EQ(soundCount("sound_slots_click"), 1);
-    EXPECT_EQ(harness.log().count(eng::LogLevel::Info, "gem store not available yet"), 1);
+    CoinStoreLayer* store = nullptr;
+    for (eng::Node* child : screen->getParent()->getChildren()) {
+        store = store ? store : dynamic_cast<CoinStoreLayer*>(child);
+    }
+    ASSERT_NE(store, nullptr) << "the gem store opens over the wheel";
+    EXPECT_FALSE(store->isCoinPanelInFront());
+    EXPECT_EQ(store->getOffer(), 0);
     EXPECT_TRUE(button(MultipRotaryLayer::kSpin)->isEnabled());
 }
 

@@ -23,13 +23,16 @@ public:
         std::size_t batch;                 // the size of the grid draw's batch
         std::vector<std::uint32_t> values; // empty: a grid left to chance
         std::optional<std::uint32_t> followUp;
+        std::vector<std::uint32_t> laterDraws{}; // the single draws after the follow-up, in order
     };
 
     void planGrid(Grid grid) { grids_.push_back(std::move(grid)); }
 
     std::uint32_t next() override {
-        if (followUp_) {
-            return *std::exchange(followUp_, std::nullopt);
+        if (!followUps_.empty()) {
+            const std::uint32_t value = followUps_.front();
+            followUps_.pop_front();
+            return value;
         }
         return unplanned();
     }
@@ -44,7 +47,11 @@ public:
         for (std::size_t i = 0; i < count; ++i) {
             out[i] = grid.values.empty() ? unplanned() : grid.values[i];
         }
-        followUp_ = grid.followUp;
+        followUps_.clear();
+        if (grid.followUp) {
+            followUps_.push_back(*grid.followUp);
+        }
+        followUps_.insert(followUps_.end(), grid.laterDraws.begin(), grid.laterDraws.end());
     }
 
 private:
@@ -57,7 +64,7 @@ private:
     }
 
     std::deque<Grid> grids_;
-    std::optional<std::uint32_t> followUp_;
+    std::deque<std::uint32_t> followUps_;
     std::uint64_t state_ = 20261222;
 };
 

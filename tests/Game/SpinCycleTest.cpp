@@ -7,6 +7,7 @@
 #include "Classes/Game/GameSceneTopUI.h"
 #include "Classes/Game/SymbolSpriteUnit.h"
 #include "Classes/Rules/Bet.h"
+#include "Classes/Store/RewardVideoLayer.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -266,8 +267,12 @@ TEST_F(GameMainLayerTest, RewardedVideoIsOfferedOnlyWhenReadyAndPaysTenThousand)
     ads().setHasRewardedVideo(true);
     record().popupOpen = true;
     notify::post(notify::kShowRewardVideo, 1);
-    EXPECT_EQ(harness.log().count(eng::LogLevel::Info, "rewarded-video offer is not available yet"), 1);
-    EXPECT_FALSE(record().popupOpen) << "nothing covers the machine, so it stays playable";
+    auto* offer = dynamic_cast<RewardVideoLayer*>(levelBg().getChildByTag(111));
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->getLocalZOrder(), 6);
+    EXPECT_TRUE(record().popupOpen) << "the offer covers the machine";
+    notify::post(notify::kShowRewardVideo, 1);
+    EXPECT_EQ(popupCount<RewardVideoLayer>(), 1) << "never two";
 
     const std::int64_t coins = record().getCoins();
     notify::post(notify::kFinishRewardVideo);

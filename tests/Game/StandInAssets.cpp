@@ -16,10 +16,27 @@ namespace slot::test {
 
 namespace {
 
+std::string lightCherryNodes() {
+    std::string labels;
+    for (int tag = 102; tag <= 105; ++tag) {
+        labels += std::string(tag > 102 ? "," : "") + R"(
+        {"type": "Label", "font": "font_small.fnt", "text": "", "tag": )" +
+                  std::to_string(tag) + R"(, "position": [)" + std::to_string(-375 + 250 * (tag - 102)) +
+                  ", 0]}";
+    }
+    return R"(,
+    {"type": "Node", "member": "jackpotLayer", "positionType": "percent", "position": [0.5, 0.5], "children": [
+      {"type": "Node", "tag": 106, "position": [0, 264], "children": [)" +
+           labels + R"(]}]},
+    {"type": "Node", "member": "node_middlebar", "positionType": "percent", "position": [0.5, 0.5]},
+    {"type": "Node", "member": "node_addwild", "positionType": "percent", "position": [0.5, 0.5], "z": 40})";
+}
+
 // The machine layer, centred on the screen so that it shrinks towards the middle. Behind the reels
 // (the layer's own) a glow around the reel window and a dark panel for each column, laid out from the
-// screen's centre as the reels are; the members mark the columns.
-std::string machineLayout() {
+// screen's centre as the reels are; the members mark the columns. LightCherry's also has the jackpot
+// layer with its four meter labels, the middle bar's node and the stage's node.
+std::string machineLayout(const std::string& theme) {
     std::string columns;
     for (int i = 0; i < 5; ++i) {
         const std::string x = std::to_string(-406 + 203 * i);
@@ -36,7 +53,7 @@ std::string machineLayout() {
      "children": [
         {"type": "Sprite", "frame": "panel_glow.png", "scale": [4.6, 2.75], "color": [255, 190, 60], "opacity": 150},
         {"type": "LayerColor", "color": [20, 6, 10], "opacity": 255, "size": [1030, 612], "position": [-515, -306]})" +
-           columns + "]}]}}";
+           columns + "]}" + (theme == "LightCherry" ? lightCherryNodes() : "") + "]}}";
 }
 
 std::string backgroundLayout() {
@@ -231,7 +248,7 @@ void writeStandInAssets(const std::string& folder, const std::string& theme, boo
         writeText(folder + name, text);
         return true;
     };
-    write("GameScreen" + theme + ".layout.json", machineLayout());
+    write("GameScreen" + theme + ".layout.json", machineLayout(theme));
     write("GameScreen" + theme + "Bg.layout.json", backgroundLayout());
     write("GameMainUp.layout.json", topBarLayout());
     write("GameMainDown.layout.json", bottomBarLayout());

@@ -19,11 +19,11 @@ using Row = std::vector<std::string>;
 
 class LobbySpinHistoryTest : public LobbyTest {
 protected:
-    // No daily bonus in front of the lobby: it was taken today.
+    // No daily bonus in front of the lobby: it was taken today; nor the sale offer shown instead.
     void openQuietLobby() {
         record().setDailyTime(kNow - 60);
         openLobby();
-        harness.advance(0.5);
+        closeEntryOffers();
     }
     SpinHistoryLayer* openHistory() {
         eng::Node* button = eng::findShownNode(bar(), "history");

@@ -4,6 +4,11 @@
 #include "Classes/Data/StoreKeys.h"
 #include "Classes/Game/ProgressBar.h"
 #include "Classes/MainMenu/LoadingLayer.h"
+#include "Classes/Store/CoinStoreLayer.h"
+#include "Classes/Store/OptionsLayer.h"
+#include "Classes/Store/PiggyBank.h"
+#include "Classes/Store/RewardVideoLayer.h"
+#include "Classes/Store/SaleFirstPurchase.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/layout/TimelinePlayer.h"
@@ -26,7 +31,6 @@ class MainMenuSceneFixLayerTest : public LobbyTest {
 protected:
     explicit MainMenuSceneFixLayerTest(eng::Size windowPixels = {1136, 640}) : LobbyTest(windowPixels) {}
     eng::Vec2 hourlyButton() { return EngineHarness::centreOf(bar().getHourlyButton()); }
-    int logged(const std::string& text) { return harness.log().count(eng::LogLevel::Info, text); }
     // The bar's button with the tag, found in the layout's menus.
     eng::MenuItem* buttonWithTag(int tag) {
         eng::MenuItem* found = nullptr;
@@ -42,6 +46,14 @@ protected:
         return found;
     }
     bool shows(eng::Node* node) { return node && node->isVisible(); }
+    // The bar's pop-ups of one kind.
+    template <class T> int popups() {
+        int count = 0;
+        for (eng::Node* child : bar().getChildren()) {
+            count += dynamic_cast<T*>(child) != nullptr;
+        }
+        return count;
+    }
     // Today's daily bonus taken, so entering the lobby opens no daily bonus.
     void dailyBonusTakenToday() { record().setDailyTime(kNow - 60); }
 };
@@ -218,7 +230,7 @@ TEST_F(MainMenuSceneFixLayerTest, EnteringOpensTheDailyBonusOnceADayAndTheSaleOf
         openLobby();
         harness.advance(0.5);
         EXPECT_EQ(bar().getChildByTag(MainMenuSceneFixLayer::kDailyBonusTag) != nullptr, c.daily);
-        EXPECT_EQ(logged("SaleFirstPurchase not available yet"), c.daily ? 0 : 1);
+        EXPECT_EQ(popups<SaleFirstPurchase>(), c.daily ? 0 : 1);
         EXPECT_EQ(record().getContinueDay(), c.contDayAfter);
         leaveLobby();
     }
@@ -229,14 +241,15 @@ TEST_F(MainMenuSceneFixLayerTest, ARewardedVideoOfferWaitsUntilAVideoIsCached) {
     openLobby();
     notify::post(notify::kShowRewardVideo, 1);
     EXPECT_EQ(g_isRewardReady, 1) << "no video yet: the offer stays pending";
-    EXPECT_EQ(logged("RewardVideoLayer not available yet"), 0);
+    EXPECT_EQ(popups<RewardVideoLayer>(), 0);
 
     ads->setHasRewardedVideo(true);
     notify::post(notify::kShowRewardVideo);
     EXPECT_EQ(g_isRewardReady, 0);
-    EXPECT_EQ(logged("RewardVideoLayer not available yet"), 1);
+    ASSERT_EQ(popups<RewardVideoLayer>(), 1);
+    EXPECT_NE(dynamic_cast<RewardVideoLayer*>(bar().getChildByTag(111)), nullptr);
     notify::post(notify::kShowRewardVideo);
-    EXPECT_EQ(logged("RewardVideoLayer not available yet"), 1) << "once";
+    EXPECT_EQ(popups<RewardVideoLayer>(), 1) << "once";
 
     const std::int64_t coins = record().getCoins();
     notify::post(notify::kFinishRewardVideo);
@@ -248,16 +261,31 @@ TEST_F(MainMenuSceneFixLayerTest, ButtonsClickAndOpenTheirPopupsUnlessOneIsOpen)
     dailyBonusTakenToday();
     openLobby();
     harness.advance(0.5);
-    harness.log().clear();
+    using Is = bool (*)(const eng::Node*);
+    const auto opened = [this](Is is) -> eng::Node* {
+        for (eng::Node* child : bar().getChildren()) {
+            if (is(child)) {
+                return child;
+            }
+        }
+        return nullptr;
+    };
     const struct {
         int tag;
         const char* opens;
+        Is is;
     } buttons[] = {
-        {MainMenuSceneFixLayer::kStoreButton, "CoinStoreLayer"},
-        {MainMenuSceneFixLayer::kOptionsButton, "OptionsLayer"},
-        {MainMenuSceneFixLayer::kFacebookButton, "GameUI::fbLogin"},
-        {MainMenuSceneFixLayer::kSaleButton, "SaleFirstPurchase"},
+        {MainMenuSceneFixLayer::kStoreButton, "CoinStoreLayer",
+         [](const eng::Node* n) { return dynamic_cast<const CoinStoreLayer*>(n) != nullptr; }},
+        {MainMenuSceneFixLayer::kOptionsButton, "OptionsLayer",
+         [](const eng::Node* n) { return dynamic_cast<const OptionsLayer*>(n) != nullptr; }},
+        {MainMenuSceneFixLayer::kSaleButton, "SaleFirstPurchase",
+         [](const eng::Node* n) { return dynamic_cast<const SaleFirstPurchase*>(n) != nullptr; }},
     };
+    if (eng::Node* sale = opened(buttons[2].is)) { // the offer shown on entry
+        bar().removeChild(sale);
+        record().popupOpen = false;
+    }
     for (const auto& b : buttons) {
         SCOPED_TRACE(b.opens);
         eng::MenuItem* item = buttonWithTag(b.tag);
@@ -265,15 +293,24 @@ TEST_F(MainMenuSceneFixLayerTest, ButtonsClickAndOpenTheirPopupsUnlessOneIsOpen)
         harness.audio().clear();
         harness.tapNode(item);
         EXPECT_EQ(harness.audio().playedEffects(), std::vector<std::string>{"sound_slots_click.mp3"});
-        EXPECT_EQ(logged(std::string(b.opens) + " not available yet"), 1);
+        eng::Node* popup = opened(b.is);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getLocalZOrder(), 6);
+        EXPECT_TRUE(record().popupOpen);
+        bar().removeChild(popup); // out of the way of the button, the flag still set
 
-        record().popupOpen = true;
         harness.audio().clear();
         harness.tapNode(item);
         EXPECT_TRUE(harness.audio().playedEffects().empty());
-        EXPECT_EQ(logged(std::string(b.opens) + " not available yet"), 1);
+        EXPECT_EQ(opened(b.is), nullptr);
         record().popupOpen = false;
     }
+
+    eng::MenuItem* facebook = buttonWithTag(MainMenuSceneFixLayer::kFacebookButton);
+    ASSERT_NE(facebook, nullptr);
+    harness.tapNode(facebook);
+    EXPECT_EQ(host->requests(),
+              (std::vector<RecordingHost::Request>{{RecordingHost::Request::Kind::GetFacebook, 11, 0, ""}}));
 }
 
 TEST_F(MainMenuSceneFixLayerTest, TheWheelButtonOpensTheWheelSceneThroughTheLoadingScreenForFree) {
@@ -317,9 +354,8 @@ TEST_F(MainMenuSceneFixLayerTest, TheFacebookButtonInvitesOnceLoggedIn) {
     eng::UserDefault::shared().setInteger(storekey::kFbLogin, 2);
     notify::post(notify::kUpdateFb);
     EXPECT_NE(shownImage(), login);
-    harness.log().clear();
     harness.tapNode(facebook);
-    EXPECT_EQ(logged("GameUI::fbLogin not available yet"), 0) << "already logged in";
+    EXPECT_TRUE(host->requests().empty()) << "already logged in";
 }
 
 TEST_F(MainMenuSceneFixLayerTest, ThePiggyButtonHidesOnceThePiggyBankIsBought) {
@@ -329,7 +365,7 @@ TEST_F(MainMenuSceneFixLayerTest, ThePiggyButtonHidesOnceThePiggyBankIsBought) {
     EXPECT_TRUE(bar().getPiggyButton()->isVisible());
     EXPECT_EQ(bar().getPiggyButton()->getPosition(), eng::Vec2(50, 540));
     harness.tapNode(bar().getPiggyButton());
-    EXPECT_EQ(logged("PiggyBank not available yet"), 1);
+    EXPECT_EQ(popups<PiggyBank>(), 1);
 
     eng::UserDefault::shared().setBool(storekey::kPiggyBank, true);
     notify::post(notify::kUpdateCoinDiamondEffect);

@@ -31,6 +31,12 @@ class MainMenuSceneScrollLayerTest : public LobbyTest {
 protected:
     // Today's daily bonus taken: the one a fresh record opens would cover the carousel.
     MainMenuSceneScrollLayerTest() { record().setDailyTime(kNow - 60); }
+    // The lobby with the sale offer shown on entry closed: it would cover the carousel too.
+    MainMenuScene* openLobby() {
+        MainMenuScene* lobby = LobbyTest::openLobby();
+        closeEntryOffers();
+        return lobby;
+    }
     std::array<float, MainMenuSceneScrollLayer::kSlotCount> slotXs() {
         std::array<float, MainMenuSceneScrollLayer::kSlotCount> xs{};
         for (int k = 1; k <= MainMenuSceneScrollLayer::kSlotCount; ++k) {

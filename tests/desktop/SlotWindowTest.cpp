@@ -44,8 +44,15 @@ constexpr int kToolLimitSeconds = 10;     // one xdotool call
 
 // The session. Its waits are game time (real time in a window); each gap leaves room for what the
 // test does in it.
-constexpr const char* kScript = R"(# loading, the lobby
+constexpr const char* kScript = R"(# loading, the lobby; its sale offer, the piggy bank that closing it
+# opens and the rewarded-video offer that closing that brings, each closed
 wait 16
+tap-node btn_close
+wait 0.3
+tap-node btn_close
+wait 0.3
+tap-node btn_close
+wait 0.3
 tap-node GoldenDragon_v2
 wait 9
 state 1-machine.json

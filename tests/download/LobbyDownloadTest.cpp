@@ -61,6 +61,13 @@ protected:
         return runFramesUntil(harness, done, seconds);
     }
 
+    // The lobby with the sale offer shown on entry closed: it would cover the tiles too.
+    MainMenuScene* openLobby() {
+        MainMenuScene* lobby = LobbyTest::openLobby();
+        closeEntryOffers();
+        return lobby;
+    }
+
     std::unique_ptr<PackServer> server;
 };
 
@@ -187,7 +194,7 @@ TEST_F(LobbyDownloadTest, MachineThatCannotBuildItsScreenSaysSoAndTheLobbyOffers
     EXPECT_EQ(harness.messageBox().shown().back().text,
               "This machine could not be opened. Please download it again.");
     EXPECT_EQ(record().getLevelDownload(kCircus), DataCenter::kNotDownloaded);
-    harness.step();
+    closeEntryOffers();
     EXPECT_TRUE(lobby->getCarousel()->getTile(kCircus)->getShade()->isVisible()) << "offered for download";
 
     // The built pack, from the packs beside the resources, replaces the broken copy and opens.

@@ -38,7 +38,13 @@ namespace fs = std::filesystem;
 // cards and wheel button stand, so a feature never leaves the machine waiting for a finger.
 std::string sessionScript() {
     std::ostringstream script;
-    script << "wait 4.5\ntap-node GoldenDragon_v2\nwait 5\n";
+    // Today's daily bonus is taken, so the lobby shows the sale offer; closing it opens the piggy bank,
+    // and closing that offers a rewarded video: three closes, then the machine.
+    script << "wait 4.5\n";
+    for (int popup = 0; popup < 3; ++popup) {
+        script << "tap-node btn_close\nwait 0.3\n";
+    }
+    script << "tap-node GoldenDragon_v2\nwait 5\n";
     for (int round = 0; round < 60; ++round) {
         script << "hold 1026 43 1.3\nwait 1\n";
         for (const char* at : {"568 320", "330 330", "800 330", "568 200", "568 450", "450 330", "690 330"}) {

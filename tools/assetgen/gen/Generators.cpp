@@ -31,6 +31,9 @@ const std::vector<Generator>& generators() {
         {"card-game", generateCardGame},
         {"chest-game", generateChestGame},
         {"house-ad", generateHouseAd},
+        {"store-pictures", generateStorePictures},
+        {"store-screens", generateStoreScreens},
+        {"lightcherry-stage", generateLightCherryStage},
         {"double-up-card", generateDoubleUpCard},
         {"double-up-wheel", generateDoubleUpWheel},
     };

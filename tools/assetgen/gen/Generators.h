@@ -43,6 +43,9 @@ void generateLineArt(AssetWriter& out);
 void generateReelEffect(AssetWriter& out);
 void generatePopups(AssetWriter& out);
 void generateHouseAd(AssetWriter& out);
+void generateStorePictures(AssetWriter& out);
+void generateStoreScreens(AssetWriter& out);
+void generateLightCherryStage(AssetWriter& out);
 void generateDoubleUpCard(AssetWriter& out);
 void generateDoubleUpWheel(AssetWriter& out);
 

@@ -111,6 +111,31 @@ Layout backgroundLayout(const ThemeInfo& t) {
     return Layout(std::move(root));
 }
 
+// LightCherry's reels are 456 points high, which leaves a band of 72 inside the frame's hole above
+// them, for the jackpot panel with its four meters (Grand, Major, Minor, Mini: tags 102 to 105 in the
+// holder 106), and one below, for the middle bar the game fills during the special stage. The stage's
+// overlay hangs off "node_addwild", 6 points under the reels' centre, over the reels and under the frame.
+void addLightCherryNodes(LayoutNode& root) {
+    constexpr double band = 264;
+    LayoutNode holder = LayoutNode::node().tag(106).position(0, band);
+    holder.add(LayoutNode::sprite("LightCherry_jackpot_panel.png"));
+    for (int i = 0; i < 4; ++i)
+        holder.add(LayoutNode::label("font_coins.fnt", "0")
+                       .tag(102 + i)
+                       .scale(0.55)
+                       .position(-500 + 250 * i + 150, -10)
+                       .z(1));
+    root.add(LayoutNode::node()
+                 .member("jackpotLayer")
+                 .percentPosition(0.5, 0.5)
+                 .z(kFrameZ + 5)
+                 .add(std::move(holder)));
+    root.add(
+        LayoutNode::node().member("node_middlebar").percentPosition(0.5, (320 - band) / 640).z(kFrameZ + 5));
+    root.add(
+        LayoutNode::node().member("node_addwild").percentPosition(0.5, (320 - 6) / 640.0).z(kFrameZ - 10));
+}
+
 Layout machineLayout(const ThemeInfo& t) {
     // Offsets from the reel window's centre; the drums stand on their bottom-left corners, as the strips do.
     const double left = -kReelsWidth / 2.0, bottom = -kReelHeight / 2.0;
@@ -140,6 +165,8 @@ Layout machineLayout(const ThemeInfo& t) {
                       .anchor(0, 0)
                       .position(piece.box.x, frameSize.height - piece.box.y - piece.box.height));
     root.add(std::move(frame));
+    if (t.name == "LightCherry")
+        addLightCherryNodes(root);
     Layout layout(std::move(root));
     layout.atlas(atlasName(t) + ".plist");
     return layout;
