@@ -1,5 +1,6 @@
 #include "Classes/Comfort/ComfortSettingsLayer.h"
 
+#include "Classes/Store/OptionsLayer.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/nodes/Label.h"
@@ -40,6 +41,10 @@ ComfortSettingsLayer* ComfortSettingsLayer::open() {
         scene->addChild(layer, kPopupZ);
     }
     return layer;
+}
+
+void ComfortSettingsLayer::offerInOptions() {
+    OptionsLayer::setMoreSettings([]() -> eng::Node* { return create(); });
 }
 
 bool ComfortSettingsLayer::init() {

@@ -4,7 +4,7 @@
 // play-time reminder. Each change is stored and applied at once, on every screen; DONE (Enter) or the
 // close button (Escape) closes it.
 //
-// open() is the one way in, from wherever the player asks for it (the options pop-up, the F2 key).
+// The options pop-up's "more settings" button opens it (offerInOptions), and so does the F2 key (open).
 
 #include "Classes/Comfort/ComfortSettings.h"
 #include "Classes/Comfort/PopupPanel.h"
@@ -22,6 +22,8 @@ public:
     // pop-up, or null during a change of screens.
     static ComfortSettingsLayer* open();
     static ComfortSettingsLayer* create() { return eng::createAutoreleased<ComfortSettingsLayer>(); }
+    // The options pop-up's "more settings" button opens this pop-up (the game app calls it at launch).
+    static void offerInOptions();
     bool init() override;
 
     const ComfortSettings& getSettings() const { return settings_; }

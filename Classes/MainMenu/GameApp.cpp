@@ -1,6 +1,7 @@
 #include "Classes/MainMenu/GameApp.h"
 
 #include "Classes/Comfort/ComfortSettings.h"
+#include "Classes/Comfort/ComfortSettingsLayer.h"
 #include "Classes/Data/DataCenter.h"
 #include "Classes/Data/NotificationNames.h"
 #include "Classes/Data/NotificationPayload.h"
@@ -110,6 +111,7 @@ bool GameApp::applicationDidFinishLaunching() {
 
     setDownloadSettings(settings_.download);
     ComfortSettings::load().applyVolumes();
+    ComfortSettingsLayer::offerInOptions();
     if (!reminder_) {
         reminder_ = PlayTimeReminder::create();
     }

@@ -3,9 +3,11 @@
 
 #include "Classes/Comfort/ComfortLayout.h"
 #include "Classes/Comfort/ComfortSettings.h"
+#include "Classes/Comfort/ComfortSettingsLayer.h"
 #include "Classes/Comfort/PlayTimeReminder.h"
 #include "Classes/Comfort/PlayTimeReminderLayer.h"
 #include "Classes/MainMenu/MainMenuSceneFixLayer.h"
+#include "Classes/Store/OptionsLayer.h"
 #include "engine/core/Director.h"
 #include "engine/core/RefPtr.h"
 #include "engine/core/Scene.h"
@@ -16,7 +18,35 @@
 namespace slot::test {
 namespace {
 
-using LobbyComfortTest = LobbyTest;
+class LobbyComfortTest : public LobbyTest {
+protected:
+    ~LobbyComfortTest() override { OptionsLayer::setMoreSettings(nullptr); }
+    void tap(eng::Node* node) {
+        ASSERT_NE(node, nullptr);
+        harness.tapNode(node);
+        harness.step();
+    }
+};
+
+TEST_F(LobbyComfortTest, TheOptionsMoreSettingsButtonOpensTheComfortSettings) {
+    record().setDailyTime(kNow - 60);       // no daily bonus today
+    ComfortSettingsLayer::offerInOptions(); // as the game does at launch
+    openLobby();
+    closeEntryOffers();
+    tap(eng::findShownNode(bar(), "options"));
+    auto* options = dynamic_cast<OptionsLayer*>(eng::findShownNode(*shownScene(), "OptionsLayer"));
+    ASSERT_NE(options, nullptr);
+    tap(eng::findShownDescendantWithTag(*options, OptionsLayer::kMoreSettingsTag));
+    auto* comfort =
+        dynamic_cast<ComfortSettingsLayer*>(eng::findShownNode(*shownScene(), "ComfortSettingsLayer"));
+    ASSERT_NE(comfort, nullptr);
+    tap(comfort->getButtons(ComfortSettingsLayer::kLargerAmounts).at(1));
+    EXPECT_TRUE(ComfortSettings::load().largerAmounts);
+    tap(comfort->getConfirmButton());
+    EXPECT_EQ(eng::findShownNode(*shownScene(), "ComfortSettingsLayer"), nullptr);
+    EXPECT_NE(eng::findShownNode(*shownScene(), "OptionsLayer"), nullptr) << "back to the options";
+    EXPECT_TRUE(record().popupOpen) << "the options still cover the lobby";
+}
 
 TEST_F(LobbyComfortTest, LargerAmountsGrowTheLobbyBarsCoinsAndGems) {
     openLobby();
@@ -37,6 +67,7 @@ TEST_F(LobbyComfortTest, LargerAmountsGrowTheLobbyBarsCoinsAndGems) {
 TEST_F(LobbyComfortTest, TheReminderComesOverTheLobbyToo) {
     record().setDailyTime(kNow - 60); // no daily bonus today
     openLobby();
+    closeEntryOffers();
     ASSERT_FALSE(record().popupOpen);
     const eng::RefPtr<PlayTimeReminder> reminder = PlayTimeReminder::create();
     reminder->start();
