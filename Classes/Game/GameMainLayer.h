@@ -15,6 +15,7 @@
 // and the bonus games live on LevelBgLayer, which must exist before this layer's layout is read.
 // Everything runs on the main thread; the observers are registered between onEnter and onExit only.
 
+#include "Classes/Data/JournalEntry.h"
 #include "Classes/Rules/Grid.h"
 #include "Classes/Rules/MachineRules.h"
 #include "Classes/Rules/Result.h"
@@ -25,6 +26,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -185,6 +187,10 @@ public:
     virtual void removeBigWildEffect1();
     // Reel `reel` (0-based) has landed: its cells sparkle.
     virtual void showItemBulingAnim(int reel);
+    // A free spin's result: the grid takes its Wild reel (`wildReel`, 1-based) and the reel shows it.
+    virtual void placeFreeSpinWild(int wildReel);
+    // The last free spin's result has been shown: what closes the series, `pause` seconds from now.
+    virtual void endFreeSpinSeries(float pause);
 
     // --- State, for the feature machines, the pop-ups and tests -----------------------------------
     const Grid& getGrid() const { return grid_; }
@@ -215,6 +221,22 @@ protected:
     // The reels after the anticipation reel spin this much longer each (seconds).
     static constexpr float kAnticipationSeconds = 0.5f;
 
+    // --- Hooks of the feature machines ------------------------------------------------------------
+    // The rules the machine plays for `theme`.
+    virtual MachineRules machineRules(const std::string& theme) const { return Machines::base(theme); }
+    // Loads the line art and adds the line batches that show it.
+    virtual void addLineBatches();
+    // The line batch that holds the art of `lineNumber`, or null for a line the machine lacks.
+    virtual eng::Node* lineBatchFor(int lineNumber) const;
+    // The sprite frame of the art of `lineNumber`.
+    virtual std::string lineArtFrame(int lineNumber) const;
+    virtual void removeCurrentLineArt();
+    // The big Wild over the reels, if one stands there, plays its win.
+    virtual void animateBigWild();
+    // A payment of the machine's own feature that the spin just drawn decides, settled with the spin in
+    // one transaction and counted into what the screen still has to show; none on the base machine.
+    virtual std::optional<JournalEntry> featurePayment() { return std::nullopt; }
+
     void playReels(float dt);
     void reelRunAction(int reel);
     // The motion of a strip or reel node of reel `reel`: down by the travel distance plus one reel
@@ -231,11 +253,8 @@ protected:
     void resumeInterruptedPlay();
     // Ends free spins at once (the coins no longer cover the bet).
     void endFreeSpinsForLackOfCoins();
-    // Line art of `lineNumber` (1 to 30) as a sprite placed and stretched over the reels, or null.
-    eng::Node* makeLineArt(int lineNumber) const;
-    // The line batch that holds the art of `lineNumber`, or null above 30.
-    eng::Node* lineBatchFor(int lineNumber) const;
-    void removeCurrentLineArt();
+    // Line art of `lineNumber` as a sprite placed and stretched over the reels, or null.
+    virtual eng::Node* makeLineArt(int lineNumber) const;
     // Replaces the action tagged kLineDisplayTag + k by: wait `delay`, then `show`.
     void scheduleLineDisplay(int k, float delay, eng::FiniteTimeAction* show);
     void addPopup(eng::Node* popup);

@@ -4,6 +4,7 @@
 #include "Classes/Game/GameMainBgLayerLoader.h"
 #include "Classes/Game/GameMainLayerLoader.h"
 #include "Classes/Game/LevelBgLayer.h"
+#include "Classes/Richbaby/GameRichbabyLayerLoader.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/layout/LayoutReader.h"
@@ -15,10 +16,12 @@ constexpr char kBackgroundSuffix[] = "Bg";
 
 GameScene* g_instance = nullptr;
 
-// The machine class the layout's name calls for. The Richbaby and LightCherry machines derive from
-// the base machine and come with their own loaders; until they exist every theme plays the base one.
+// The machine class the layout's name calls for: the feature machines derive from the base machine
+// and come with their own loaders.
 eng::LayoutLoaderLibrary::Loader machineLoaderFor(const std::string& layoutName) {
-    (void)layoutName;
+    if (layoutName == GameRichbabyLayerLoader::kLayoutName) {
+        return &GameRichbabyLayerLoader::load;
+    }
     return &GameMainLayerLoader::load;
 }
 

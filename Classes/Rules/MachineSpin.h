@@ -2,7 +2,8 @@
 
 // One machine at one bet: draws spins and decides what each pays. Every draw
 // comes from the calling thread's random source (rnd::arc4random), in the order
-// the machine screen has always made them: the grid, then a free spin's Wild reel.
+// the machine screen has always made them: the grid, then a free spin's Wild reel
+// (none where the machine's Wild reel is fixed).
 // Nothing allocates.
 
 #include "Classes/Rules/MachineRules.h"
@@ -19,7 +20,8 @@ public:
 
     // A paid spin: a fresh grid, scored as it stands.
     SpinOutcome drawPaidSpin() const;
-    // A free spin: a fresh grid, then the reel that turns Wild before it is scored.
+    // A free spin: a fresh grid, then the reel that turns Wild before it is scored
+    // (the machine's fixed Wild reel, or a drawn one), and its baby votes where it has them.
     SpinOutcome drawFreeSpin() const;
 
     // The same two spins, drawn alike, with only their pay: what the simulator
@@ -33,6 +35,8 @@ public:
     std::int64_t betValue() const { return betValue_; }
 
 private:
+    int freeSpinWildReel() const;
+    SpinPay freeSpinPayOf(const Grid& scored) const;
     SpinOutcome outcomeOf(const Grid& drawn, int anticipationReel, int wildReel) const;
 
     MachineRules rules_;

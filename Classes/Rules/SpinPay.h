@@ -11,4 +11,7 @@ struct SpinPay {
     int scatterCount = 0;      // 3 to 5, or 0 below 3
     bool bonusTrigger = false; // three Bonus symbols: a bonus game opens
     bool fiveOfKind = false;   // a run of five along a line
+    // Free spins of a machine with baby votes: the "9" (girl) and "8" (boy) that landed.
+    int girlVotes = 0;
+    int boyVotes = 0;
 };
