@@ -27,6 +27,9 @@ struct Figures {
     double retriggersPerSeries;
     double largestWin;                                        // bets
     double chestValue, cardValue, wheelValue, bonusGameValue; // bets
+    // Richbaby: the RTP with the doubling, by the player's pick, and which baby led the series.
+    Estimate rtpGirlPick, rtpBoyPick, rtpRandomPick;
+    double girlLedShare, boyLedShare, tiedShare; // of the series
 };
 
 class Report {

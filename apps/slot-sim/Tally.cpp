@@ -18,6 +18,18 @@ void Tally::add(const PaidSpinResult& outcome, double perBet, double bonusGameVa
         seriesWin.add(freeSpinBets);
         seriesSpins.add(outcome.freeSpins);
     }
+    const double base = lineBets + freeSpinBets;
+    const double girl = static_cast<double>(outcome.doublingIfGirl) * perBet;
+    const double boy = static_cast<double>(outcome.doublingIfBoy) * perBet;
+    withGirlPick.add(base + girl);
+    withBoyPick.add(base + boy);
+    withRandomPick.add(base + (girl + boy) / 2);
+    if (outcome.freeSpinTrigger && seriesPlayed) {
+        girlLedSeries += outcome.girlVotes > outcome.boyVotes;
+        boyLedSeries += outcome.boyVotes > outcome.girlVotes;
+        tiedSeries += outcome.girlVotes == outcome.boyVotes;
+    }
+    largestWin = std::max(largestWin, base + std::max(girl, boy));
     largestWin = std::max(largestWin, lineBets + freeSpinBets);
 }
 
@@ -34,4 +46,10 @@ void Tally::merge(const Tally& other) {
     seriesWin.merge(other.seriesWin);
     seriesSpins.merge(other.seriesSpins);
     largestWin = std::max(largestWin, other.largestWin);
+    withGirlPick.merge(other.withGirlPick);
+    withBoyPick.merge(other.withBoyPick);
+    withRandomPick.merge(other.withRandomPick);
+    girlLedSeries += other.girlLedSeries;
+    boyLedSeries += other.boyLedSeries;
+    tiedSeries += other.tiedSeries;
 }

@@ -33,7 +33,15 @@ struct Tally {
     Moments total;           // bets: lines + free spins + bonus games at their expected prize
     Moments seriesWin;       // bets, one sample per free-spin series
     Moments seriesSpins;     // spins, one sample per free-spin series
-    double largestWin = 0.0; // bets: lines and free spins of one paid spin
+    double largestWin = 0.0; // bets: lines and free spins of one paid spin (Richbaby's doubled)
+    // Richbaby's doubling, by the player's pick: bets per paid spin of lines, free spins and the
+    // doubling together (a random pick at the mean of the two), and which baby led each series.
+    Moments withGirlPick;
+    Moments withBoyPick;
+    Moments withRandomPick;
+    std::uint64_t girlLedSeries = 0;
+    std::uint64_t boyLedSeries = 0;
+    std::uint64_t tiedSeries = 0;
 
     // `perBet` is 1 / bet value; `bonusGameValue` the expected prize of one bonus game, in bets.
     void add(const PaidSpinResult& outcome, double perBet, double bonusGameValue, bool seriesPlayed);

@@ -14,6 +14,7 @@
 #include "tests/Game/RichbabyTest.h"
 
 #include <cctype>
+#include <ostream>
 
 namespace slot::test {
 namespace {
@@ -166,6 +167,10 @@ struct Decision {
     std::int64_t paid; // the series of 25,000, once or twice
     const char* shown;
 };
+
+void PrintTo(const Decision& d, std::ostream* os) {
+    *os << d.what;
+}
 
 class RichbabyDecisionTest : public RichbabyFeatureTest, public ::testing::WithParamInterface<Decision> {};
 
