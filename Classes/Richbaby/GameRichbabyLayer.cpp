@@ -394,6 +394,11 @@ void GameRichbabyLayer::showWinLayer(float) {
 }
 
 void GameRichbabyLayer::closeSeries(float dt) {
+    // What the series paid is what its result made of it, the doubling included: the win pop-up, the
+    // bar and the double-up's stake all show that.
+    DataCenter& data = *DataCenter::shared();
+    freeSpinTotal_ = data.lastFeatureWin;
+    data.lastSpinWin = data.lastFeatureWin;
     showFreeSpinOver(dt);
     removeBigWildEffect1();
 }

@@ -1,6 +1,7 @@
 #include "Classes/Richbaby/RichbabyWinLayer.h"
 
 #include "Classes/Data/DataCenter.h"
+#include "Classes/Game/FreeSpinBanner.h"
 #include "Classes/Game/GameSceneBottomUI.h"
 #include "Classes/Game/LevelBgLayer.h"
 #include "Classes/Rules/BabyVote.h"
@@ -58,16 +59,22 @@ void RichbabyWinLayer::onEnter() {
 void RichbabyWinLayer::updateUI() {
     const std::int64_t shown = playerWon_ ? amount_ * BabyVote::kWonFactor : amount_;
     DataCenter::shared()->lastFeatureWin = shown;
-    if (LevelBgLayer* bg = LevelBgLayer::Instance(); bg && bg->getBottomUI()) {
-        bg->getBottomUI()->setLastWinValue(shown, false);
+    if (LevelBgLayer* bg = LevelBgLayer::Instance()) {
+        if (bg->getBottomUI()) {
+            bg->getBottomUI()->setLastWinValue(shown, false);
+        }
+        if (bg->getFreeSpinBanner()) {
+            bg->getFreeSpinBanner()->setTotal(shown);
+        }
     }
-    resultLabel_ = eng::Label::createWithBMFont(kFont, playerWon_ ? kWonText : kLostText);
-    if (resultLabel_ && firstNode_) {
-        resultLabel_->setPosition(kTextPosition);
-        resultLabel_->setAnchorPoint({0.5f, 0.5f});
-        resultLabel_->setColor(kTextColour);
-        resultLabel_->setScale(kTextScale);
-        firstNode_->addChild(resultLabel_);
+    eng::Label* text = eng::Label::createWithBMFont(kFont, playerWon_ ? kWonText : kLostText);
+    if (text && firstNode_) {
+        text->setPosition(kTextPosition);
+        text->setAnchorPoint({0.5f, 0.5f});
+        text->setColor(kTextColour);
+        text->setScale(kTextScale);
+        firstNode_->addChild(text);
+        resultLabel_ = text;
     }
     scheduleOnce(&RichbabyWinLayer::scdDisappear, kShowSeconds);
 }

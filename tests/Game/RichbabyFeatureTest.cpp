@@ -210,6 +210,8 @@ TEST_P(RichbabyDecisionTest, TheSeriesPaysOnceOrTwiceThroughTheWinPopup) {
     advance(0.1);
     ASSERT_NE(winPopup(), nullptr) << "the win pop-up 4.6 s after the result";
     EXPECT_EQ(winPopup()->getAmount(), d.paid);
+    EXPECT_EQ(lastWinShown(), d.shown) << "the bar keeps what the series paid";
+    EXPECT_EQ(record().lastSpinWin, d.paid) << "the double-up's stake";
     EXPECT_EQ(bigWildName(), "") << "the big Wild leaves with the series";
     advance(3.1);
     EXPECT_EQ(winPopup(), nullptr);

@@ -53,7 +53,7 @@ Canvas draw(art::Size size, const std::function<void(cairo_t*)>& paint) {
 }
 
 // The panel behind the cards, drawn at its size on screen (it is stretched back by 1 / 0.6).
-constexpr art::Size kPanelOnScreen{900, 560};
+constexpr art::Size kPanelOnScreen{820, 560};
 
 void addPictures(SpriteAtlas& atlas) {
     for (bool boy : {true, false}) {
@@ -86,16 +86,17 @@ Layout choiceLayout() {
     const struct {
         bool boy;
         double x, rest, swell;
-    } cards[] = {{true, -300, 1.0, 1.05}, {false, 300, 1.05, 1.0}};
+    } cards[] = {{true, -270, 1.0, 1.05}, {false, 270, 1.05, 1.0}};
     for (const auto& c : cards) {
         panel.add(LayoutNode::sprite(cardFrame(c.boy))
                       .member(c.boy ? "touch_node_1" : "touch_node_2")
+                      .name(c.boy ? "boy" : "girl")
                       .position(c.x, -20)
                       .track("Default Timeline", "scale",
                              {{0, c.rest, "inOut"}, {0.8, c.swell, "inOut"}, {1.6, c.rest}})
                       .track("hide", "scale", {{0, 1}, {0.15, 1.12, "out"}}));
     }
-    panel.add(LayoutNode::label("level_font2.fnt", kHint).position(0, -380).scale(1.1));
+    panel.add(LayoutNode::label("level_font2.fnt", kHint).position(0, -355).scale(0.9));
     panel.track("hide", "scale", {{0, 1}, {0.15, 1.05, "out"}, {0.45, 0.05, "in"}});
 
     LayoutNode content = LayoutNode::node().name("content").percentPosition(0.5, 0.5);
