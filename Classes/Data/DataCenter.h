@@ -136,8 +136,9 @@ public:
     bool popupOpen = false;
     // The theme index of the machine tile last chosen in the lobby.
     int selectedThemeIndex = 0;
-    // Collected Richbaby symbols: [kBoyVotes] counts symbol 8, [kGirlVotes] symbol 9. Not saved: they grow
-    // over a series and go back to 0 when its result has been shown (and at load).
+    // Collected Richbaby symbols: [kBoyVotes] counts symbol 8, [kGirlVotes] symbol 9. They grow over a
+    // series and go back to 0 when its result has been shown (and at load); a series under way saves its
+    // own in `play`.
     static constexpr int kBoyVotes = 0;
     static constexpr int kGirlVotes = 1;
     std::array<int, 2> voteCounts{};

@@ -16,6 +16,7 @@
 // Everything runs on the main thread; the observers are registered between onEnter and onExit only.
 
 #include "Classes/Data/JournalEntry.h"
+#include "Classes/Data/PlayInProgress.h"
 #include "Classes/Rules/Grid.h"
 #include "Classes/Rules/MachineRules.h"
 #include "Classes/Rules/Result.h"
@@ -233,9 +234,13 @@ protected:
     virtual void removeCurrentLineArt();
     // The big Wild over the reels, if one stands there, plays its win.
     virtual void animateBigWild();
-    // A payment of the machine's own feature that the spin just drawn decides, settled with the spin in
-    // one transaction and counted into what the screen still has to show; none on the base machine.
-    virtual std::optional<JournalEntry> featurePayment() { return std::nullopt; }
+    // The machine's own feature takes note of the spin just drawn in `play`, saved with the spin, and
+    // returns a payment the spin decides, settled with it in one transaction and counted into what the
+    // screen still has to show; nothing on the base machine.
+    virtual std::optional<JournalEntry> settleFeature(PlayInProgress& play) {
+        (void)play;
+        return std::nullopt;
+    }
 
     void playReels(float dt);
     void reelRunAction(int reel);

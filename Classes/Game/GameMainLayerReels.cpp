@@ -289,7 +289,7 @@ void GameMainLayer::settleSpin(std::int64_t bet) {
         entries.push_back(
             JournalEntry{.what = "level up", .coins = levelUpCoins, .theme = data.getThemeName()});
     }
-    if (std::optional<JournalEntry> feature = featurePayment()) {
+    if (std::optional<JournalEntry> feature = settleFeature(play)) {
         play.unshownWin += feature->coins;
         entries.push_back(std::move(*feature));
     }

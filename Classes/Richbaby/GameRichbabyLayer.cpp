@@ -221,8 +221,19 @@ void GameRichbabyLayer::freeSpins(int count) {
     unschedule(&GameMainLayer::setCanSpin);
     canSpin_ = false;
     chosenBaby_ = BabyVote::kNoPick;
-    scheduleOnce(&GameRichbabyLayer::showChoiceLayer, kChoiceDelay);
     freeSpinMode_ = true;
+    // A series that goes on after a relaunch or a return keeps its pick and its votes.
+    const PlayInProgress& play = data.play;
+    if (play.theme == data.getThemeName() && play.babyPick != BabyVote::kNoPick) {
+        data.voteCounts[DataCenter::kGirlVotes] = play.girlVotes;
+        data.voteCounts[DataCenter::kBoyVotes] = play.boyVotes;
+        const int baby = play.babyPick;
+        scheduleOnce([this, baby](float) { startSeries(baby); }, "resumeSeries", kChoiceDelay);
+        return;
+    }
+    // Votes left over belong to a series already decided (left before its result showed).
+    data.voteCounts = {0, 0};
+    scheduleOnce(&GameRichbabyLayer::showChoiceLayer, kChoiceDelay);
 }
 
 void GameRichbabyLayer::showChoiceLayer(float) {
@@ -243,7 +254,11 @@ void GameRichbabyLayer::selectBaby(eng::Ref* payload) {
     if (!freeSpinMode_ || chosenBaby_ != BabyVote::kNoPick) {
         return; // no pick is waiting
     }
-    chosenBaby_ = notify::intValue(payload) == BabyVote::kBoy ? BabyVote::kBoy : BabyVote::kGirl;
+    startSeries(notify::intValue(payload) == BabyVote::kBoy ? BabyVote::kBoy : BabyVote::kGirl);
+}
+
+void GameRichbabyLayer::startSeries(int baby) {
+    chosenBaby_ = baby;
     canSpin_ = true;
     scheduleOnce(&GameRichbabyLayer::showCollectBox, kCollectBoxDelay);
     schedule(&GameMainLayer::freespinSchedule, kFreeSpinInterval, eng::kRepeatForever, kFirstFreeSpin);
@@ -275,16 +290,19 @@ void GameRichbabyLayer::endFreeSpinSeries(float pause) {
     scheduleOnce(&GameRichbabyLayer::showWinLayer, pause);
 }
 
-std::optional<JournalEntry> GameRichbabyLayer::featurePayment() {
-    if (!freeSpinMode_ || chosenBaby_ == BabyVote::kNoPick || freeSpinsLeft_ > 0 ||
-        outcome_.freeSpinsWon > 0) {
-        return std::nullopt; // not the spin that ends the series
+std::optional<JournalEntry> GameRichbabyLayer::settleFeature(PlayInProgress& play) {
+    if (!freeSpinMode_ || chosenBaby_ == BabyVote::kNoPick) {
+        return std::nullopt;
     }
     const DataCenter& data = *DataCenter::shared();
-    const BabyVote::Decision decision =
-        BabyVote::decide(data.voteCounts[DataCenter::kGirlVotes] + outcome_.girlVotes,
-                         data.voteCounts[DataCenter::kBoyVotes] + outcome_.boyVotes, chosenBaby_);
-    const std::int64_t extra = data.play.freeSpinTotal * (BabyVote::kWonFactor - 1);
+    play.babyPick = chosenBaby_;
+    play.girlVotes = data.voteCounts[DataCenter::kGirlVotes] + outcome_.girlVotes;
+    play.boyVotes = data.voteCounts[DataCenter::kBoyVotes] + outcome_.boyVotes;
+    if (freeSpinsLeft_ > 0 || outcome_.freeSpinsWon > 0) {
+        return std::nullopt; // not the spin that ends the series
+    }
+    const BabyVote::Decision decision = BabyVote::decide(play.girlVotes, play.boyVotes, chosenBaby_);
+    const std::int64_t extra = play.freeSpinTotal * (BabyVote::kWonFactor - 1);
     if (!decision.playerWon || extra <= 0) {
         return std::nullopt;
     }

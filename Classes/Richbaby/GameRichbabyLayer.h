@@ -6,7 +6,9 @@
 // "8" (for the boy) flies into the collect box and is counted in the player record. When the series
 // ends RichbabyWinLayer names the winner; if it is the player's baby the series pays twice its total.
 // The doubling is settled in the wallet with the spin that ends the series, the moment the last votes
-// are known, so leaving or dying afterwards loses nothing; the win pop-up shows it.
+// are known, so leaving or dying afterwards loses nothing; the win pop-up shows it. The pick and the
+// votes are saved with every spin of the series (PlayInProgress), so a series that a relaunch or a
+// return to the machine resumes goes on with its pick and its votes.
 //
 // While the machine is open the rules read four rows (the bet ladder, the pay table and the line count
 // follow); when it leaves the screen they read three again, as every other machine plays.
@@ -91,13 +93,16 @@ protected:
     void animateBigWild() override;
     void placeFreeSpinWild(int wildReel) override;
     void endFreeSpinSeries(float pause) override;
-    std::optional<JournalEntry> featurePayment() override;
+    // Notes the pick and the votes so far; on the spin that ends the series, the doubling it has won.
+    std::optional<JournalEntry> settleFeature(PlayInProgress& play) override;
 
 private:
     void playMachineTimeline(const char* name);
     // The win pop-up of the series' result, and the big Wild leaves reel 5.
     void closeSeries(float dt);
     void restoreRows();
+    // The series starts with `baby` picked.
+    void startSeries(int baby);
     // A point of `node`'s space in this layer's space.
     eng::Vec2 inLayer(const eng::Node* node, eng::Vec2 point) const;
 

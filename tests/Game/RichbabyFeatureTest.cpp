@@ -263,6 +263,42 @@ TEST_F(RichbabyFeatureTest, AKillAfterTheLastFreeSpinIsDrawnLosesNoDoublingAndPa
     EXPECT_EQ(resultLayer(), nullptr);
 }
 
+TEST_F(RichbabyFeatureTest, ASeriesResumedAfterAKillKeepsItsPickAndItsVotes) {
+    openRichbaby(richgrids::kThreeScatters);
+    const std::int64_t before = record().getCoins();
+    startSeries(kBoy);
+    // The first free spin: three "7" (25,000) and two votes for the boy, one for the girl.
+    planRichSpin(withVotes(richgrids::kTopSevens, {"8", "8", "9"}));
+    nextFreeSpin();
+    killAndRelaunch();
+    EXPECT_EQ(record().getCoins(), before - 50000 + 25000);
+    EXPECT_EQ(record().play.freeSpinsLeft, 4);
+    EXPECT_EQ(record().play.babyPick, kBoy);
+
+    // The girl gets two votes in what is left: 2 to 3 would be hers without the saved votes.
+    planRichSpin(richgrids::kNoWin); // what the reels show on arrival
+    planRichSpin(withVotes(richgrids::kNoWin, {"9", "9"}));
+    for (int i = 0; i < 3; ++i) {
+        planRichSpin(richgrids::kNoWin);
+    }
+    showMachine("Richbaby");
+    EXPECT_EQ(record().voteCounts[DataCenter::kBoyVotes], 2) << "the votes came back with the series";
+    EXPECT_EQ(record().voteCounts[DataCenter::kGirlVotes], 1);
+    advance(2.6);
+    EXPECT_EQ(choiceLayer(), nullptr) << "no second pick";
+    EXPECT_EQ(richbaby().getChosenBaby(), kBoy);
+    for (int spin = 1; spin <= 4; ++spin) {
+        nextFreeSpin();
+    }
+    EXPECT_EQ(record().voteCounts[DataCenter::kGirlVotes], 3);
+    EXPECT_EQ(record().voteCounts[DataCenter::kBoyVotes], 2);
+    // 3 to 2 for the girl: the boy's pick is paid once.
+    EXPECT_EQ(record().getCoins(), before - 50000 + 25000);
+    ASSERT_TRUE(advanceUntil([&] { return resultLayer() != nullptr; }, 3));
+    EXPECT_STREQ(resultLayer()->getLayoutName(), "RichWinGirl");
+    EXPECT_FALSE(resultLayer()->hasPlayerWon());
+}
+
 TEST_F(RichbabyFeatureTest, LeavingForTheLobbyAfterTheLastSpinShowsTheDoublingThere) {
     openRichbaby(richgrids::kThreeScatters);
     const std::int64_t before = record().getCoins();
