@@ -42,6 +42,7 @@ void generateBars(AssetWriter& out);
 void generateLineArt(AssetWriter& out);
 void generateReelEffect(AssetWriter& out);
 void generatePopups(AssetWriter& out);
+void generateRichbabyFeature(AssetWriter& out);
 void generateHouseAd(AssetWriter& out);
 void generateStorePictures(AssetWriter& out);
 void generateStoreScreens(AssetWriter& out);
