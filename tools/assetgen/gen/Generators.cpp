@@ -12,6 +12,7 @@ const std::vector<Generator>& generators() {
         {"fonts", generateFonts},
         {"sound-effects", generateSoundEffects},
         {"popups", generatePopups},
+        {"pay-tables", generatePayTables},
         {"bars", generateBars},
         {"reel-effect", generateReelEffect},
         {"panels", generatePanels},

@@ -43,5 +43,6 @@ void generateLineArt(AssetWriter& out);
 void generateReelEffect(AssetWriter& out);
 void generatePopups(AssetWriter& out);
 void generateHouseAd(AssetWriter& out);
+void generatePayTables(AssetWriter& out);
 
 } // namespace ag
