@@ -61,7 +61,12 @@ std::string percentText(double share) {
 }
 
 std::string oneInText(double share) {
-    return share > 0 ? "1 in " + groupWhole(format(1 / share < 100 ? "%.1f" : "%.0f", 1 / share)) : "never";
+    if (share <= 0) {
+        return "never";
+    }
+    const double every = 1 / share;
+    const bool whole = every >= 100 || std::fabs(every - std::round(every)) < 0.05;
+    return "1 in " + groupWhole(format(whole ? "%.0f" : "%.1f", every));
 }
 
 std::string groupedText(long long value) {
@@ -93,22 +98,23 @@ MachineFigureTexts machineFigureTexts(const nlohmann::json& table, const std::st
     if (bonus > 0) {
         texts.lines.push_back({"figure_bonus_games", "A bonus game opens", oneInText(bonus) + " paid spins"});
     }
-    texts.lines.push_back(
-        {"figure_largest_win", "Largest win seen",
-         groupWhole(format("%.0f", entry->at("largest_win_bets").get<double>())) + " x the bet"});
+    texts.lines.push_back({"figure_largest_win", "Largest win seen",
+                           groupWhole(format("%.0f", entry->at("largest_win_bets").get<double>())) +
+                               " x the bet (lines and free spins)"});
     std::string gamble;
     for (const nlohmann::json& choice : table.at("double_up")) {
-        gamble += (gamble.empty() ? "" : ", ") + choice.at("choice").get<std::string>() + " x" +
-                  std::to_string(choice.at("pays").get<int>()) + " " +
-                  oneInText(choice.at("odds").get<double>()) + ": " +
+        gamble += (gamble.empty() ? "" : ",  ") + choice.at("choice").get<std::string>() + " x" +
+                  std::to_string(choice.at("pays").get<int>()) + " (" +
+                  oneInText(choice.at("odds").get<double>()) + ") " +
                   percentText(choice.at("expected_return").get<double>());
     }
-    texts.lines.push_back({"figure_double_up", "Double up returns", gamble});
+    texts.lines.push_back({"figure_double_up", "The double up returns", gamble});
 
     const auto spins = table.at("spins_per_run").get<long long>();
-    texts.notes.push_back("Long-run averages over " + groupedText(spins) +
-                          " simulated paid spins at each bet, with this machine's own rules. A session can "
-                          "pay far more or far less.");
+    texts.notes.push_back(
+        "Long-run averages of " + groupedText(spins) +
+        " simulated paid spins at each bet, played with this machine's own rules; in brackets, "
+        "the 95% range. Any session can pay far more or far less.");
     if (value(low, "rtp") > 1) {
         texts.notes.push_back("Bonus wheel prizes are fixed coins, so small bets return more.");
     }

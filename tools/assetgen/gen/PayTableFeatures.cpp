@@ -42,19 +42,18 @@ FeaturePage baseFeatures(const MachineRules& rules) {
                      {}};
     if (rules.bonusGames) {
         page.paragraphs = {
-            "3 or more BONUS symbols anywhere open a bonus game:",
-            "CHEST PICK, " + timesInTen(BonusValues::kChestShare) + ": pick a chest for up to 3 x the bet.",
-            "CARD PICK, " + timesInTen(BonusValues::kCardShare) +
-                ": turn cards to find pairs; the pairs' score pays times the bet.",
-            "BONUS WHEEL, " + timesInTen(BonusValues::kWheelShare) + ": fixed prizes up to " +
-                groupedText(wheelTop) + " coins, whatever the bet.",
+            {"", "3 or more BONUS symbols anywhere open one of three bonus games:"},
+            {"CHEST PICK", timesInTen(BonusValues::kChestShare) + ": a chest pays up to 3 x the bet."},
+            {"CARD PICK", timesInTen(BonusValues::kCardShare) + ": find pairs; their score pays x the bet."},
+            {"BONUS WHEEL", timesInTen(BonusValues::kWheelShare) + ": fixed prizes up to " +
+                                groupedText(wheelTop) + " coins."},
         };
     }
     return page;
 }
 
 FeaturePage richbabyFeatures(const MachineRules& rules) {
-    return {"PICK A BABY", "In free spins, pick a baby.", true, {freeSpinRule(rules)}};
+    return {"PICK A BABY", "In free spins, pick a baby.", true, {{"", freeSpinRule(rules)}}};
 }
 
 } // namespace

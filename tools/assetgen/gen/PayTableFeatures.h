@@ -11,13 +11,19 @@
 
 namespace ag {
 
+// One line under the rule text: a gold heading (may be empty) and its words.
+struct FeatureParagraph {
+    std::string heading;
+    std::string text;
+};
+
 struct FeaturePage {
     std::string title;
     // The label tagged 301 on the page. On Richbaby the game writes its own rule text there, in four
     // lines; this is only what the layout holds until then.
     std::string ruleText;
     bool gameWritesRuleText = false;
-    std::vector<std::string> paragraphs; // under the rule text
+    std::vector<FeatureParagraph> paragraphs; // under the rule text, one line each
 };
 
 FeaturePage featurePage(const MachineRules& rules);

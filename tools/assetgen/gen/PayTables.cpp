@@ -105,7 +105,7 @@ LayoutNode paysPage(const ThemeInfo& theme, const MachineRules& rules) {
     std::stable_sort(paying.begin(), paying.end(),
                      [&](SymbolId a, SymbolId b) { return table.award(a, 5) > table.award(b, 5); });
     const int columns = 3;
-    const double rowPitch = 136, firstRowY = 400;
+    const double rowPitch = 130, firstRowY = 412;
     for (std::size_t i = 0; i < paying.size(); ++i) {
         const std::string& name = rules.symbols->name(paying[i]);
         const double cx = 200 + 350 * static_cast<double>(i % columns);
@@ -176,13 +176,16 @@ LayoutNode specialsPage(const ThemeInfo& theme, const MachineRules& rules) {
 LayoutNode featuresPage(const MachineRules& rules) {
     const FeaturePage feature = featurePage(rules);
     LayoutNode p = page(3, feature.title);
-    LayoutNode rule = feature.gameWritesRuleText ? text(feature.ruleText, kCx, 380, 0.72)
-                                                 : wrapped(feature.ruleText, kCx, 380, 1000, 0.85);
+    LayoutNode rule = feature.gameWritesRuleText ? text(feature.ruleText, kCx, 390, 0.72)
+                                                 : wrapped(feature.ruleText, kCx, 390, 1000, 0.85);
     p.add(rule.tag(kRuleTag).name("rule_text"));
-    double y = 270;
-    for (const std::string& paragraph : feature.paragraphs) {
-        p.add(wrapped(paragraph, 60, y, 980, 0.8).anchor(0, 0.5).set("alignment", "left"));
-        y -= 48;
+    double y = 280;
+    for (const FeatureParagraph& paragraph : feature.paragraphs) {
+        if (!paragraph.heading.empty()) {
+            p.add(text(paragraph.heading, 70, y, 0.8).anchor(0, 0.5).color(kGoldTint));
+        }
+        p.add(text(paragraph.text, paragraph.heading.empty() ? 70 : 330, y, 0.8).anchor(0, 0.5));
+        y -= 42;
     }
     return p;
 }
@@ -203,16 +206,17 @@ LayoutNode paylinesPage(const MachineRules& rules) {
 LayoutNode aboutPage(const MachineRules& rules) {
     LayoutNode p = page(5, "ABOUT THIS MACHINE");
     const MachineFigureTexts figures = machineFigureTexts(machineFiguresTable(), rules.theme);
-    double y = 500;
+    double y = 502;
     for (const FigureLine& line : figures.lines) {
         p.add(text(line.heading, 70, y, 0.78).anchor(0, 0.5).set("alignment", "left").color(kGoldTint));
         p.add(text(line.value, 1030, y, 0.78).anchor(1, 0.5).set("alignment", "right").name(line.name));
-        y -= 44;
+        y -= 42;
     }
-    y -= 10;
+    y -= 4;
     for (const std::string& note : figures.notes) {
-        p.add(wrapped(note, kCx, y, 980, 0.72).name("figures_note"));
-        y -= 40;
+        p.add(wrapped(note, kCx, y, 980, 0.72).anchor(0.5, 1).name("figures_note"));
+        // About 78 characters fit a line of 980 points at this size; a line is 28 points high.
+        y -= 28 * static_cast<double>((note.size() + 77) / 78) + 6;
     }
     return p;
 }
@@ -248,8 +252,8 @@ Layout payTable(const ThemeInfo& theme) {
             .position(x, y);
     };
     menu.add(button("close", 0, kWidth - 24, kHeight - 24));
-    menu.add(button("previous", -1, 70, 50));
-    menu.add(button("next", 1, kWidth - 70, 50));
+    menu.add(button("previous", -1, 70, 46));
+    menu.add(button("next", 1, kWidth - 70, 46));
     panel.add(std::move(menu));
     root.add(std::move(panel));
 
