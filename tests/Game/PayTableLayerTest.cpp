@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 
@@ -282,15 +283,44 @@ TEST_F(PayTableLayerTest, EveryThemesPayPageShowsTheRulesCoresPaysAtTheLowestBet
     Bet::setRow(3);
 }
 
-TEST_F(PayTableLayerTest, TheInformationPageSaysItsFiguresAreLongRunAverages) {
-    for (int i = 0; i < cfg::getThemeCount(); ++i) {
-        const std::string theme = cfg::getThemeName(i);
+// The percents in a text, in order: "196.4%  (195.5% to 197.3%)" gives 196.4, 195.5, 197.3.
+std::vector<double> percentsIn(const std::string& text) {
+    std::vector<double> found;
+    std::string number;
+    for (char c : text) {
+        if (std::isdigit(static_cast<unsigned char>(c)) || (c == '.' && !number.empty())) {
+            number += c;
+        } else if (c == '%' && !number.empty()) {
+            found.push_back(std::stod(number));
+            number.clear();
+        } else if (c != ',') {
+            number.clear();
+        }
+    }
+    return found;
+}
+
+TEST_F(PayTableLayerTest, TheInformationPageShowsTheMeasuredFiguresAsLongRunAverages) {
+    std::ifstream file(SLOT_SOURCE_DIR "/data/machine-figures.json");
+    const nlohmann::json figures = nlohmann::json::parse(file);
+    for (const nlohmann::json& machine : figures.at("machines")) {
+        const std::string theme = machine.at("theme");
         PayTableLayer* table = readPayTable(theme);
         ASSERT_NE(table, nullptr) << theme;
         const eng::Node& about = *table->getPage(4);
         EXPECT_NE(labelText(about, "figures_note").find("Long-run averages"), std::string::npos) << theme;
-        EXPECT_NE(labelText(about, "figure_rtp_lowest_bet").find('%'), std::string::npos) << theme;
-        EXPECT_NE(labelText(about, "figure_rtp_highest_bet").find('%'), std::string::npos) << theme;
+        for (const auto& [label, bet] : {std::pair{"figure_rtp_lowest_bet", "lowest_bet"},
+                                         std::pair{"figure_rtp_highest_bet", "highest_bet"}}) {
+            const nlohmann::json& rtp = machine.at(bet).at("rtp");
+            const std::vector<double> shown = percentsIn(labelText(about, label));
+            ASSERT_EQ(shown.size(), 3u) << theme << " " << label;
+            EXPECT_NEAR(shown[0], 100 * rtp.at("value").get<double>(), 0.05) << theme << " " << label;
+            EXPECT_NEAR(shown[1], 100 * rtp.at("ci95")[0].get<double>(), 0.05) << theme << " " << label;
+            EXPECT_NEAR(shown[2], 100 * rtp.at("ci95")[1].get<double>(), 0.05) << theme << " " << label;
+        }
+        const std::vector<double> hits = percentsIn(labelText(about, "figure_hit_frequency"));
+        ASSERT_EQ(hits.size(), 1u) << theme;
+        EXPECT_NEAR(hits[0], 100 * machine.at("hit_frequency").at("value").get<double>(), 0.05) << theme;
     }
 }
 

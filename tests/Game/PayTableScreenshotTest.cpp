@@ -1,6 +1,6 @@
 // The pay-table pages as a player sees them over the machine, kept in <build>/artefacts/paytable/:
 // every page of a three-row machine and of Richbaby, and each machine's information page, at
-// 1136 x 640 and at 1920 x 1080. The checks only make sure a page shows its panel where it should.
+// 1136 x 640, and a few at 1920 x 1080 and 1024 x 768, for a person to look at.
 
 #include "Classes/PayTable/PayTableLayer.h"
 #include "Classes/Rules/Cfg.h"
@@ -67,6 +67,16 @@ protected:
 TEST_F(PayTableWideScreenshotTest, PaysAndInformationOfTwoMachines) {
     shoot("Circus", {0, 4}, "1920x1080");
     shoot("Richbaby", {0, 2}, "1920x1080");
+}
+
+// A 4:3 tablet shows the narrowest width, 853 points.
+class PayTableTabletScreenshotTest : public PayTableScreenshotTest {
+protected:
+    PayTableTabletScreenshotTest() : PayTableScreenshotTest({1024, 768}) {}
+};
+
+TEST_F(PayTableTabletScreenshotTest, PaysAndInformationOfOneMachine) {
+    shoot("Pharaoh", {0, 4}, "1024x768");
 }
 
 } // namespace

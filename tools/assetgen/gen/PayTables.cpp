@@ -251,7 +251,7 @@ Layout payTable(const ThemeInfo& theme) {
             .name(std::string("button_") + icon)
             .position(x, y);
     };
-    menu.add(button("close", 0, kWidth - 24, kHeight - 24));
+    menu.add(button("close", 0, kWidth - 56, kHeight - 30));
     menu.add(button("previous", -1, 70, 46));
     menu.add(button("next", 1, kWidth - 70, 46));
     panel.add(std::move(menu));
