@@ -6,6 +6,7 @@
 #include "engine/core/Director.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/nodes/Label.h"
+#include "engine/touch/EventDispatcher.h"
 #include "engine/ui/Menu.h"
 
 #include <string>
@@ -92,7 +93,21 @@ void PayTableLayer::onLayoutLoaded(eng::Node*) {
     setScale(kScale);
 }
 
+void PayTableLayer::onEnter() {
+    Layer::onEnter();
+    auto* keys = eng::EventListenerKeyboard::create();
+    keys->onKeyPressed = [this](eng::Key key) {
+        if (key == eng::Key::Escape) {
+            AudioManager::getInstance()->PlaySoundEffect(kClickSound);
+            close();
+        }
+        return true;
+    };
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+}
+
 void PayTableLayer::onExit() {
+    eng::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
     if (popupSet_) {
         popupSet_ = false;
         DataCenter::shared()->popupOpen = false;
@@ -112,9 +127,7 @@ void PayTableLayer::onPressBtn(eng::Ref* sender) {
     }
     const int step = button->getTag();
     if (step == kCloseTag) {
-        popupSet_ = false;
-        DataCenter::shared()->popupOpen = false;
-        removeFromParent();
+        close();
         return;
     }
     if (pageCount_ <= 0) {
@@ -127,6 +140,12 @@ void PayTableLayer::onPressBtn(eng::Ref* sender) {
         currentPage_ = 0;
     }
     showCurrentPage();
+}
+
+void PayTableLayer::close() {
+    popupSet_ = false;
+    DataCenter::shared()->popupOpen = false;
+    removeFromParent();
 }
 
 void PayTableLayer::showCurrentPage() {

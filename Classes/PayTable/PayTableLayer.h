@@ -7,6 +7,8 @@
 // For Richbaby it writes the pick feature's rule text into the text label tagged kRichbabyRuleTag on
 // the third page; every other theme keeps its layout's own texts.
 //
+// On a keyboard, Escape closes it as the close button does (and no key reaches the machine under it).
+//
 // The pop-up open flag of the player record is set for the pop-up's whole life: while it is set the
 // machine's buttons and the spin button ignore presses. It is cleared when the close button removes
 // the pop-up, and also if the pop-up leaves the screen any other way (the screen under it changing),
@@ -45,6 +47,7 @@ public:
     bool bindMember(std::string_view name, eng::Node* node) override;
     eng::MenuItem::Callback menuHandler(std::string_view selector) override;
     void onLayoutLoaded(eng::Node* root) override;
+    void onEnter() override;
     void onExit() override;
 
     int getCurrentPage() const { return currentPage_; }
@@ -55,6 +58,7 @@ public:
 
 private:
     void onPressBtn(eng::Ref* sender);
+    void close();
     void showCurrentPage();
 
     eng::Menu* menu_ = nullptr;

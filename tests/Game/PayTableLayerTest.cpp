@@ -7,10 +7,12 @@
 #include "Classes/Rules/Cfg.h"
 #include "Classes/Rules/PayTable.h"
 #include "apps/machine-figures/PagedMachines.h"
+#include "engine/core/Director.h"
 #include "engine/core/RefPtr.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Label.h"
 #include "engine/script/SceneQuery.h"
+#include "engine/touch/EventDispatcher.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "tests/Game/MachineTest.h"
@@ -153,6 +155,23 @@ TEST_F(PayTableLayerTest, PagesWrapRoundInBothDirectionsAndTheMenuSitsATenthLowe
     press(*table, -1);
     EXPECT_EQ(visiblePages(*table), std::vector<int>{2});
     EXPECT_TRUE(record().popupOpen) << "paging keeps it open";
+}
+
+TEST_F(PayTableLayerTest, EscapeClosesItAndAScreenChangeUnderItUnlocksTheMachine) {
+    openMachine();
+    tapBarButton(GameMainLayer::kPayTable);
+    step();
+    ASSERT_NE(payTable(), nullptr);
+    eng::Director::getInstance()->getEventDispatcher()->dispatchKey(eng::Key::Escape, true);
+    step();
+    EXPECT_EQ(payTable(), nullptr);
+    EXPECT_FALSE(record().popupOpen);
+
+    tapBarButton(GameMainLayer::kPayTable);
+    step();
+    ASSERT_NE(payTable(), nullptr);
+    levelBg().removeFromParent(); // the screen goes with the pop-up on it
+    EXPECT_FALSE(record().popupOpen);
 }
 
 TEST_F(PayTableLayerTest, AOnePageLayoutStaysOnItsPage) {
