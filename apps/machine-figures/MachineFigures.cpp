@@ -33,6 +33,11 @@ nlohmann::json betEntry(const RunResult& run, const Figures& f) {
             {"bonus_games", jsonOf(f.bonusRtp)}};
 }
 
+// A machine whose free-spin series the simulator only counts, not plays, starts series that pay nothing.
+bool seriesMeasured(const Figures& f) {
+    return f.freeSpinTriggers.value == 0 || f.freeSpinRtp.value > 0;
+}
+
 } // namespace
 
 nlohmann::json MachineFigures::measure(const MachineRules& machine, const FiguresSettings& settings) {
@@ -44,7 +49,7 @@ nlohmann::json MachineFigures::measure(const MachineRules& machine, const Figure
     return {{"theme", machine.theme},
             {"rows", machine.rows},
             {"lines", machine.lineCount},
-            {"feature_measured", machine.baseFreeSpins},
+            {"feature_measured", seriesMeasured(low)},
             {"lowest_bet", betEntry(lowest, low)},
             {"highest_bet", betEntry(highest, high)},
             {"hit_frequency", jsonOf(low.hitFrequency)},

@@ -25,7 +25,8 @@ public:
 
     // The whole table: {"spins_per_run", "seed", "machines": [...], "double_up": [...]}.
     static nlohmann::json measureAll(const FiguresSettings& settings);
-    // One machine's entry: "theme", "rows", "lines", "feature_measured", "lowest_bet" and
+    // One machine's entry: "theme", "rows", "lines", "feature_measured" (false while the simulator
+    // counts the machine's free-spin series without playing them), "lowest_bet" and
     // "highest_bet" (each "bet_step", "bet_value", "rtp", "line_wins", "free_spins", "bonus_games"),
     // "hit_frequency", "free_spin_frequency", "bonus_game_frequency" (per paid spin) and
     // "largest_win_bets". Estimates are {"value", "ci95": [low, high]}; shares are fractions.
