@@ -8,6 +8,7 @@
 #include "Classes/Data/DataCenter.h"
 #include "Classes/Data/NotificationNames.h"
 #include "Classes/Data/NotificationPayload.h"
+#include "Classes/Gamble/DoubleUpGamble.h"
 #include "Classes/Game/GameSceneBottomUI.h"
 #include "Classes/Game/GameSceneTopUI.h"
 #include "Classes/Game/LevelBgLayer.h"
@@ -252,8 +253,13 @@ void GameMainLayer::onButtonClicked(eng::Ref* sender) {
         }
         break;
     case kDoubleUp:
-        audio.PlaySoundEffect(kClickSound);
-        notAvailableYet("The double-up games are");
+        // Not while a bonus game or a free-spin series this spin set off is about to open over it.
+        if (bonusPending_ || freeSpinMode_) {
+            return;
+        }
+        if (LevelBgLayer* bg = levelBg()) {
+            DoubleUpGamble::open(*bg);
+        }
         return;
     case kStore:
     case kOptions:

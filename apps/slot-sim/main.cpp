@@ -4,6 +4,7 @@
 #include "Classes/Rules/Random.h"
 
 #include "apps/command-line/CommandLine.h"
+#include "apps/slot-sim/GambleReport.h"
 #include "apps/slot-sim/Options.h"
 #include "apps/slot-sim/Report.h"
 
@@ -64,12 +65,15 @@ int main(int argc, char** argv) {
         const RunResult result = Simulation::run(machine, settings, progress);
         if (options->json) {
             all.push_back(Report::json(result));
+            all.back()["double_up"] = GambleReport::json();
         } else {
             std::cout << Report::text(result) << (machines.size() > 1 ? "\n" : "") << std::flush;
         }
     }
     if (options->json) {
         std::cout << all.dump(2) << "\n";
+    } else {
+        std::cout << "\n" << GambleReport::text() << std::flush;
     }
     return 0;
 }

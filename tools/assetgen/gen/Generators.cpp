@@ -32,6 +32,8 @@ const std::vector<Generator>& generators() {
         {"card-game", generateCardGame},
         {"chest-game", generateChestGame},
         {"house-ad", generateHouseAd},
+        {"double-up-card", generateDoubleUpCard},
+        {"double-up-wheel", generateDoubleUpWheel},
     };
     return list;
 }

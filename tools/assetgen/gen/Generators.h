@@ -44,5 +44,7 @@ void generateReelEffect(AssetWriter& out);
 void generatePopups(AssetWriter& out);
 void generateHouseAd(AssetWriter& out);
 void generatePayTables(AssetWriter& out);
+void generateDoubleUpCard(AssetWriter& out);
+void generateDoubleUpWheel(AssetWriter& out);
 
 } // namespace ag
