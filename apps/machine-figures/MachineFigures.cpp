@@ -1,7 +1,7 @@
 #include "apps/machine-figures/MachineFigures.h"
 
-#include "apps/machine-figures/GambleValues.h"
 #include "apps/machine-figures/PagedMachines.h"
+#include "apps/slot-sim/GambleReport.h"
 #include "apps/slot-sim/Report.h"
 #include "apps/slot-sim/Simulation.h"
 
@@ -63,15 +63,8 @@ nlohmann::json MachineFigures::measureAll(const FiguresSettings& settings) {
     for (int i = 0; i < cfg::getThemeCount(); ++i) {
         machines.push_back(measure(pagedMachine(cfg::getThemeName(i)), settings));
     }
-    nlohmann::json doubleUp = nlohmann::json::array();
-    for (const GambleValue& g : GambleValues::doubleUp()) {
-        doubleUp.push_back({{"choice", g.choice},
-                            {"pays", g.pays},
-                            {"odds", g.odds},
-                            {"expected_return", g.expectedReturn()}});
-    }
     return {{"spins_per_run", settings.spins},
             {"seed", settings.seed},
             {"machines", machines},
-            {"double_up", doubleUp}};
+            {"double_up", GambleReport::json()}};
 }

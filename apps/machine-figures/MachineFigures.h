@@ -2,8 +2,9 @@
 
 // The long-run figures of every machine, as its pages describe it (PagedMachines.h), as the information page
 // shows them: the return at the lowest and the highest bet, how often a paid spin returns anything, how often
-// the free spins and the bonus games come, the largest win seen and the double-up's value. Measured
-// with slot-sim's own Simulation, so they are what the game's rules pay. The checked-in table
+// the free spins and the bonus games come, the largest win seen, and what each guess of the two
+// double-up gambles returns. Measured with slot-sim's own Simulation and GambleReport, so they are
+// what the game's rules pay. The checked-in table
 // (data/machine-figures.json) is this measure's JSON; a small run of it checks the table.
 
 #include "Classes/Rules/MachineRules.h"

@@ -337,6 +337,8 @@ TEST_F(PayTableLayerTest, TheInformationPageShowsTheMeasuredFiguresAsLongRunAver
             EXPECT_NEAR(shown[1], 100 * rtp.at("ci95")[0].get<double>(), 0.05) << theme << " " << label;
             EXPECT_NEAR(shown[2], 100 * rtp.at("ci95")[1].get<double>(), 0.05) << theme << " " << label;
         }
+        // The card gamble gives the stake back on every guess; the wheel's best guesses 8/7 of it.
+        EXPECT_EQ(labelText(about, "figure_double_up"), "card 100.0%, wheel 76.2% to 114.3%") << theme;
         const std::vector<double> hits = percentsIn(labelText(about, "figure_hit_frequency"));
         ASSERT_EQ(hits.size(), 1u) << theme;
         EXPECT_NEAR(hits[0], 100 * machine.at("hit_frequency").at("value").get<double>(), 0.05) << theme;

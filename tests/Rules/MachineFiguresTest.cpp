@@ -4,8 +4,8 @@
 // again (build/apps/machine-figures/machine-figures data/machine-figures.json).
 
 #include "apps/machine-figures/MachineFigures.h"
-#include "apps/machine-figures/GambleValues.h"
 #include "apps/machine-figures/PagedMachines.h"
+#include "apps/slot-sim/GambleReport.h"
 #include "tests/Rules/RowCountGuard.h"
 
 #include <gtest/gtest.h>
@@ -79,21 +79,14 @@ TEST(MachineFigures, TheBaseMachinesLowestBetReturnsFarAboveItsStakeAndTheHighes
               golden.at("lowest_bet").at("rtp").at("value").get<double>());
 }
 
-TEST(MachineFigures, DoubleUpReturnsTheStakeOnAverageForEitherChoice) {
-    // The card's colour pays x2 one time in two, its suit x4 one time in four.
-    const std::vector<GambleValue> choices = GambleValues::doubleUp();
-    ASSERT_EQ(choices.size(), 2u);
-    EXPECT_EQ(choices[0].choice, "colour");
-    EXPECT_EQ(choices[0].pays, 2);
-    EXPECT_DOUBLE_EQ(choices[0].odds, 0.5);
-    EXPECT_EQ(choices[1].choice, "suit");
-    EXPECT_EQ(choices[1].pays, 4);
-    EXPECT_DOUBLE_EQ(choices[1].odds, 0.25);
-    for (const GambleValue& g : choices) {
-        EXPECT_DOUBLE_EQ(g.expectedReturn(), 1.0) << g.choice;
-    }
+TEST(MachineFigures, TableHoldsTheGamblesExactReturns) {
     const nlohmann::json table = checkedInTable();
-    EXPECT_EQ(table.at("double_up").size(), choices.size());
+    EXPECT_EQ(table.at("double_up"), GambleReport::json());
+    ASSERT_EQ(table.at("double_up").size(), 12u);
+    // The card's colour pays x2 one time in two, its suit x4 one time in four: the stake back.
+    for (int guess = 0; guess < 6; ++guess) {
+        EXPECT_EQ(table.at("double_up")[guess].at("collect_after_wins")[0].at("return_fraction"), "1/1");
+    }
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace ag {
 
@@ -37,6 +39,30 @@ std::string rtpText(const nlohmann::json& bet) {
     const nlohmann::json& rtp = bet.at("rtp");
     return percentText(rtp.at("value").get<double>()) + "  (" + percentText(rtp.at("ci95")[0].get<double>()) +
            " to " + percentText(rtp.at("ci95")[1].get<double>()) + ")";
+}
+
+// "card 100.0%, wheel 76.2% to 114.3%": each gamble's return of one guess, from its worst guess to its
+// best, in the table's order.
+std::string doubleUpText(const nlohmann::json& table) {
+    std::vector<std::pair<std::string, std::pair<double, double>>> gambles;
+    for (const nlohmann::json& guess : table.at("double_up")) {
+        const std::string gamble = guess.at("gamble");
+        const double back = guess.at("collect_after_wins").at(0).at("return").get<double>();
+        if (gambles.empty() || gambles.back().first != gamble) {
+            gambles.push_back({gamble, {back, back}});
+        }
+        auto& [low, high] = gambles.back().second;
+        low = std::min(low, back);
+        high = std::max(high, back);
+    }
+    std::string text;
+    for (const auto& [gamble, range] : gambles) {
+        text += (text.empty() ? "" : ", ") + gamble + " " + percentText(range.first);
+        if (percentText(range.second) != percentText(range.first)) {
+            text += " to " + percentText(range.second);
+        }
+    }
+    return text;
 }
 
 double value(const nlohmann::json& entry, const char* key) {
@@ -101,14 +127,7 @@ MachineFigureTexts machineFigureTexts(const nlohmann::json& table, const std::st
     texts.lines.push_back({"figure_largest_win", "Largest win seen",
                            groupWhole(format("%.0f", entry->at("largest_win_bets").get<double>())) +
                                " x the bet (lines and free spins)"});
-    std::string gamble;
-    for (const nlohmann::json& choice : table.at("double_up")) {
-        gamble += (gamble.empty() ? "" : ",  ") + choice.at("choice").get<std::string>() + " x" +
-                  std::to_string(choice.at("pays").get<int>()) + " (" +
-                  oneInText(choice.at("odds").get<double>()) + ") " +
-                  percentText(choice.at("expected_return").get<double>());
-    }
-    texts.lines.push_back({"figure_double_up", "The double up returns", gamble});
+    texts.lines.push_back({"figure_double_up", "A double-up guess returns", doubleUpText(table)});
 
     const auto spins = table.at("spins_per_run").get<long long>();
     texts.notes.push_back(
