@@ -26,12 +26,12 @@ std::uint32_t arc4random_uniform(std::uint32_t upperBound) {
     if (upperBound < 2) {
         return 0;
     }
-    // 2^32 mod upperBound, computed in 32 bits.
-    const std::uint32_t rejectBelow = -upperBound % upperBound;
+    // Values below 2^32 mod upperBound are drawn again. That bound is itself below upperBound, so a
+    // value at or above upperBound (nearly all of them) is kept without working the bound out.
     std::uint32_t r;
     do {
         r = arc4random();
-    } while (r < rejectBelow);
+    } while (r < upperBound && r < -upperBound % upperBound);
     return r % upperBound;
 }
 

@@ -6,6 +6,8 @@
 //                          rectangle copies.
 //   Frame300SymbolSprites: Sprite nodes of the Circus symbol sheet the build generates (trimmed frames,
 //                          scaled to a reel cell), visited by the director into the draw list and drawn.
+//   BilinearScaleTo1080:   a design-size frame enlarged into a 1920 x 1080 window (SdlStretchLinear: the
+//                          same by SDL's stretch, which the window used before).
 //   FrameInWindow:         Frame300Sprites scaled into a window of width x height pixels, drawn sharp
 //                          (every window pixel, as with a GPU) or at the design size and scaled once
 //                          (as on a software rasteriser): the second should barely grow with the window.
@@ -20,6 +22,7 @@
 #include "engine/core/Texture2D.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/SpriteSheet.h"
+#include "engine/render/BilinearScaler.h"
 
 #include <benchmark/benchmark.h>
 
@@ -161,6 +164,37 @@ void BM_SoftwareFrame300SymbolSprites(benchmark::State& state) {
     SpriteFrameCache::getInstance().removeAllSpriteFrames();
 }
 BENCHMARK(BM_SoftwareFrame300SymbolSprites)->Unit(benchmark::kMillisecond);
+
+// A frame drawn at the design size enlarged into a 1920 x 1080 window, as a software window shows it:
+// by the engine's scaler, and by SDL's linear stretch as the window did before, for the ratio.
+void BM_BilinearScaleTo1080(benchmark::State& state) {
+    std::vector<std::uint32_t> from(static_cast<size_t>(kWidth) * kHeight);
+    for (size_t i = 0; i < from.size(); ++i) {
+        from[i] = static_cast<std::uint32_t>(i * 2654435761u);
+    }
+    std::vector<std::uint32_t> to(static_cast<size_t>(1920) * 1080);
+    const Viewport viewport = Viewport::fitting({kWidth, kHeight}, {1920, 1080});
+    BilinearScaler scaler;
+    for (auto _ : state) {
+        scaler.scale({from.data(), kWidth, kHeight, kWidth * 4}, {to.data(), 1920, 1080, 1920 * 4}, 2, 0,
+                     1917, 1080, viewport.origin.x, viewport.origin.y, viewport.scale);
+        benchmark::DoNotOptimize(to[1000]);
+    }
+}
+BENCHMARK(BM_BilinearScaleTo1080)->Unit(benchmark::kMillisecond);
+
+void BM_SdlStretchLinearTo1080(benchmark::State& state) {
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Rect area{2, 0, 1917, 1080};
+    for (auto _ : state) {
+        SDL_SoftStretchLinear(from, nullptr, to, &area);
+        benchmark::DoNotOptimize(to->pixels);
+    }
+    SDL_FreeSurface(to);
+    SDL_FreeSurface(from);
+}
+BENCHMARK(BM_SdlStretchLinearTo1080)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

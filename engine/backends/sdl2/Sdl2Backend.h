@@ -4,8 +4,10 @@
 // SDL_mixer (silent, with the recording player, when there is no sound device); SDL's message box.
 // Space and Escape go to the director's key handler as they go down and come up (EventDispatcher.h).
 //
-// Frames are drawn at the window's full resolution, except on a software rasteriser (see
-// SoftwareRasteriser.h), where they are drawn at the design size and scaled once.
+// Frames are drawn at the window's full resolution by an accelerated SDL_Renderer. Where OpenGL is a
+// software rasteriser (see SoftwareRasteriser.h) or there is none, a SoftwareWindow draws them instead,
+// at the design size, scaled once; SDL_RENDER_DRIVER, when set, keeps SDL's choice (a software GL then
+// still draws at the design size and scales).
 //
 // Window events: a resize gives the director its new frame size, which re-applies the design
 // resolution policy for the next screen (the one shown is scaled to fit, see Director); minimising calls the
@@ -17,6 +19,7 @@
 #include "engine/backends/Backend.h"
 #include "engine/backends/sdl2/SdlRenderer.h"
 #include "engine/backends/sdl2/SdlTouchInput.h"
+#include "engine/backends/sdl2/SoftwareWindow.h"
 
 #include <SDL.h>
 
@@ -52,7 +55,8 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
-    std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<SdlRenderer> renderer_;          // with an SDL_Renderer
+    std::unique_ptr<SoftwareWindow> softwareWindow_; // or without one
     SdlTouchInput touches_;
     std::string title_;
     bool videoStarted_ = false;

@@ -27,6 +27,8 @@ public:
     void draw(const DrawList& frame, const Viewport& viewport);
     // See SdlRenderer::setDrawAtDesignSize.
     void setDrawAtDesignSize(bool atDesignSize) { drawer_->setDrawAtDesignSize(atDesignSize); }
+    // See SdlRenderer::setUploadAhead.
+    void setUploadAhead(bool uploadAhead) { drawer_->setUploadAhead(uploadAhead); }
     // The pixel at (x, y), origin top-left, as in the PNG.
     Color4B pixelAt(int x, int y) const;
     // Writes the picture as PNG; false (and a log line naming the file) when it cannot.
@@ -35,6 +37,8 @@ public:
     int getWidth() const { return surface_->w; }
     int getHeight() const { return surface_->h; }
     const SdlRenderer& getRenderer() const { return *drawer_; }
+    // The picture itself (ARGB8888), to copy from.
+    SDL_Surface* getSurface() const { return surface_; }
 
 private:
     SoftwareCanvas(SDL_Surface* surface, SDL_Renderer* renderer);

@@ -1,7 +1,5 @@
 #include "engine/backends/sdl2/SoftwareRasteriser.h"
 
-#include <sched.h>
-
 #include <array>
 #include <string_view>
 
@@ -44,19 +42,13 @@ bool isSoftwareRasteriser(SDL_Renderer* renderer, std::string* description) {
     return false;
 }
 
-int usableCores() {
-    cpu_set_t cores;
-    CPU_ZERO(&cores);
-    return sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : SDL_GetCPUCount();
-}
-
 bool preferSdlSoftwareRenderer(SDL_Renderer* renderer, std::string* description) {
     SDL_RendererInfo info;
     if (SDL_getenv("SDL_RENDER_DRIVER") || SDL_GetRendererInfo(renderer, &info) != 0 ||
         (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
         return false;
     }
-    return usableCores() <= 2 && isSoftwareRasteriser(renderer, description);
+    return isSoftwareRasteriser(renderer, description);
 }
 
 } // namespace eng

@@ -12,11 +12,8 @@ namespace eng {
 // True for a software renderer; `description` names the renderer either way ("opengl: llvmpipe ...").
 bool isSoftwareRasteriser(SDL_Renderer* renderer, std::string* description);
 
-// The cores this process may run on (its affinity, as taskset sets it).
-int usableCores();
-
-// True when `renderer` is OpenGL on a software rasteriser and SDL's own software renderer would draw
-// cheaper: on two cores or fewer, unless SDL_RENDER_DRIVER names a renderer.
+// True when `renderer` is OpenGL on a software rasteriser, where SDL's own software renderer draws
+// cheaper (a quarter of the CPU a frame, and more frames), unless SDL_RENDER_DRIVER names a renderer.
 bool preferSdlSoftwareRenderer(SDL_Renderer* renderer, std::string* description);
 
 } // namespace eng
