@@ -18,6 +18,7 @@
 #include "Classes/Game/SpinBtnNode.h"
 #include "Classes/Game/SpinHistoryLayer.h"
 #include "Classes/MainMenu/LoadingLayer.h"
+#include "Classes/PayTable/PayTableLayer.h"
 #include "Classes/Platform/AudioManager.h"
 #include "Classes/Platform/ChartboostX.h"
 #include "Classes/Rules/Bet.h"
@@ -231,11 +232,16 @@ void GameMainLayer::onButtonClicked(eng::Ref* sender) {
         changeBet(maxStep, kIncreaseBetSound);
         break;
     case kPayTable:
-        if (!stopped) {
+        // Not over a free-spin series either: its next spin would wait behind the pop-up.
+        if (!stopped || freeSpinMode_) {
             return;
         }
         audio.PlaySoundEffect(kClickSound);
-        notAvailableYet("The pay table is");
+        if (LevelBgLayer* bg = levelBg()) {
+            if (PayTableLayer* table = PayTableLayer::createLayer(bg, data.getThemeName().c_str())) {
+                bg->addChild(table, kPopupZ);
+            }
+        }
         break;
     case kLobby:
         audio.PlaySoundEffect(kClickSound);

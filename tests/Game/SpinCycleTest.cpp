@@ -10,6 +10,7 @@
 #include "Classes/Store/RewardVideoLayer.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/core/Director.h"
+#include "engine/core/RefPtr.h"
 #include "engine/core/Scene.h"
 #include "engine/nodes/Label.h"
 #include "engine/storage/UserDefault.h"
@@ -282,12 +283,15 @@ TEST_F(GameMainLayerTest, RewardedVideoIsOfferedOnlyWhenReadyAndPaysTenThousand)
 
 TEST_F(GameMainLayerTest, ButtonsOfScreensStillToComeClickAndEndAutoSpin) {
     openMachine();
-    tapBarButton(GameMainLayer::kPayTable);
+    // The options button, as the full top bar relays it (the stand-in bar has none).
+    eng::RefPtr<eng::Node> options = eng::Node::create();
+    options->setTag(GameMainLayer::kOptions);
+    levelBg().onButtonClicked(options.get());
     EXPECT_EQ(sounds(), std::vector<std::string>{"sound_slots_click.mp3"});
     EXPECT_EQ(spy.count("auto_spin_over"), 1);
     EXPECT_EQ(harness.log().count(eng::LogLevel::Info, "not available yet"), 1);
     record().popupOpen = true;
-    tapBarButton(GameMainLayer::kPayTable);
+    levelBg().onButtonClicked(options.get());
     EXPECT_EQ(spy.count("auto_spin_over"), 1) << "no button works under a pop-up";
 }
 

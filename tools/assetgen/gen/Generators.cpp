@@ -13,6 +13,7 @@ const std::vector<Generator>& generators() {
         {"sound-effects", generateSoundEffects},
         {"popups", generatePopups},
         {"richbaby-feature", generateRichbabyFeature},
+        {"pay-tables", generatePayTables},
         {"bars", generateBars},
         {"reel-effect", generateReelEffect},
         {"panels", generatePanels},

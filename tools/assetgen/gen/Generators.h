@@ -47,6 +47,7 @@ void generateHouseAd(AssetWriter& out);
 void generateStorePictures(AssetWriter& out);
 void generateStoreScreens(AssetWriter& out);
 void generateLightCherryStage(AssetWriter& out);
+void generatePayTables(AssetWriter& out);
 void generateDoubleUpCard(AssetWriter& out);
 void generateDoubleUpWheel(AssetWriter& out);
 
