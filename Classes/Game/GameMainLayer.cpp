@@ -61,10 +61,6 @@ constexpr float kHistoryButtonScale = 0.6f;
 
 GameMainLayer* g_instance = nullptr;
 
-void notAvailableYet(const char* what) {
-    eng::logInfo(kLogTag, std::string(what) + " not available yet");
-}
-
 } // namespace
 
 GameMainLayer* GameMainLayer::Instance() {
@@ -368,6 +364,9 @@ void GameMainLayer::showRewardVideo(eng::Ref* payload) {
     if (notify::intValue(payload) == 1) {
         rewardVideoWanted_ = true;
     }
+    if (rewardVideoWanted_ && isPlaying()) {
+        return; // never over a turning reel or a feature: offered once the machine stands still
+    }
     if (rewardVideoWanted_ && ChartboostX::sharedChartboostX()->hasRewardedVideo()) {
         rewardVideoWanted_ = false;
         LevelBgLayer* bg = levelBg();
@@ -382,6 +381,16 @@ void GameMainLayer::showRewardVideo(eng::Ref* payload) {
         }
     }
     data.popupOpen = false;
+}
+
+bool GameMainLayer::isPlaying() const {
+    return !landed_ || freeSpinMode_ || autoSpin_ || bonusPending_ || stageFlag_;
+}
+
+void GameMainLayer::offerWantedVideo(float) {
+    if (rewardVideoWanted_) {
+        showRewardVideo(nullptr);
+    }
 }
 
 void GameMainLayer::finishRewardVideo(eng::Ref*) {

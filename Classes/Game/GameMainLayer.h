@@ -159,6 +159,10 @@ public:
     void showLevelUpTip(eng::Ref* payload);
     void closePopup(eng::Ref* payload);
     void showRewardVideo(eng::Ref* payload);
+    // A video wished for while the machine was playing is offered once its result has been shown.
+    void offerWantedVideo(float dt);
+    // The reels turn, or a series, an auto-spin run, a bonus game or a machine feature is under way.
+    bool isPlaying() const;
     void finishRewardVideo(eng::Ref* payload);
     void showInterstitial(eng::Ref* payload);
 

@@ -183,6 +183,7 @@ void GameMainLayer::onAnimation() {
     }
     if (!freeSpinMode_ && !autoSpin_) {
         notify::post(notify::kStopSpin);
+        scheduleOnce(&GameMainLayer::offerWantedVideo, pause);
     }
     if (freeSpinMode_) {
         if (freeSpinsLeft_ == 0) {
