@@ -139,7 +139,7 @@ void DataCenter::saveValues() {
     store().flush();
 }
 
-bool DataCenter::settle(std::initializer_list<JournalEntry> entries) {
+bool DataCenter::settle(std::span<const JournalEntry> entries) {
     if (!wallet_.accepts(entries)) {
         const JournalEntry& first = *entries.begin();
         eng::logf(eng::LogLevel::Warning, "DataCenter", "refused \"%s\": %lld coins, %lld gems",

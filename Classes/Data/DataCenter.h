@@ -21,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -54,8 +55,11 @@ public:
     // The one way coins and gems change: applies each entry's change in order and saves the whole record
     // with their journal entries in one transaction. False, with nothing changed or saved, when a balance
     // would fall below 0.
-    bool settle(std::initializer_list<JournalEntry> entries);
-    bool settle(const JournalEntry& entry) { return settle({entry}); }
+    bool settle(std::span<const JournalEntry> entries);
+    bool settle(std::initializer_list<JournalEntry> entries) {
+        return settle({entries.begin(), entries.size()});
+    }
+    bool settle(const JournalEntry& entry) { return settle({&entry, 1}); }
     const Wallet& wallet() const { return wallet_; }
     // The coins the bars show: the balance less what a spin has paid that the screen has not counted yet.
     std::int64_t getShownCoins() const { return wallet_.coins() - play.unshownWin; }
@@ -132,7 +136,11 @@ public:
     bool popupOpen = false;
     // The theme index of the machine tile last chosen in the lobby.
     int selectedThemeIndex = 0;
-    // Collected Richbaby symbols: [0] counts symbol 8, [1] symbol 9.
+    // Collected Richbaby symbols: [kBoyVotes] counts symbol 8, [kGirlVotes] symbol 9. They grow over a
+    // series and go back to 0 when its result has been shown (and at load); a series under way saves its
+    // own in `play`.
+    static constexpr int kBoyVotes = 0;
+    static constexpr int kGirlVotes = 1;
     std::array<int, 2> voteCounts{};
 
 private:

@@ -15,6 +15,10 @@ struct PlayInProgress {
     int freeSpinsLeft = 0;
     std::int64_t freeSpinTotal = 0; // coins the series has won so far (already in the wallet)
     bool bonusPending = false;      // a bonus game was set off and has not paid yet
+    // Richbaby's series: the baby picked for it (-1 before the pick) and the votes its spins have drawn.
+    int babyPick = -1;
+    int girlVotes = 0;
+    int boyVotes = 0;
 
     bool idle() const { return unshownWin == 0 && freeSpinsLeft == 0 && !bonusPending; }
     // Resumable on a machine: a series or a bonus game waits there.

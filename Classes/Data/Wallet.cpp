@@ -44,7 +44,7 @@ std::int64_t Wallet::after(std::int64_t balance, std::int64_t change) {
     return sum < 0 ? -1 : std::min(sum, kCeiling);
 }
 
-bool Wallet::accepts(std::initializer_list<JournalEntry> entries) const {
+bool Wallet::accepts(std::span<const JournalEntry> entries) const {
     std::int64_t coins = coins_;
     std::int64_t gems = gems_;
     for (const JournalEntry& entry : entries) {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 class Wallet {
@@ -28,7 +29,7 @@ public:
     // negative or above the ceiling is logged once with its key and read as 0 or the ceiling.
     void load();
     // Whether every entry, applied in order, keeps both balances at 0 or above.
-    bool accepts(std::initializer_list<JournalEntry> entries) const;
+    bool accepts(std::span<const JournalEntry> entries) const;
     // Writes `entry`'s change (the balances, the entry, the journal's end) into the store's open
     // transaction; the caller commits it. False, with nothing changed, when a balance would go below 0.
     bool apply(JournalEntry entry);

@@ -20,6 +20,7 @@
 #include "Classes/Game/SpinBtnNode.h"
 #include "Classes/Game/SpinHistoryLayer.h"
 #include "Classes/MainMenu/LoadingLayer.h"
+#include "Classes/PayTable/PayTableLayer.h"
 #include "Classes/Platform/AudioManager.h"
 #include "Classes/Platform/ChartboostX.h"
 #include "Classes/Rules/Bet.h"
@@ -61,10 +62,6 @@ constexpr eng::Vec2 kHistoryButtonPosition{1262, 738};
 constexpr float kHistoryButtonScale = 0.6f;
 
 GameMainLayer* g_instance = nullptr;
-
-void notAvailableYet(const char* what) {
-    eng::logInfo(kLogTag, std::string(what) + " not available yet");
-}
 
 } // namespace
 
@@ -237,11 +234,16 @@ void GameMainLayer::onButtonClicked(eng::Ref* sender) {
         changeBet(maxStep, kIncreaseBetSound);
         break;
     case kPayTable:
-        if (!stopped) {
+        // Not over a free-spin series either: its next spin would wait behind the pop-up.
+        if (!stopped || freeSpinMode_) {
             return;
         }
         audio.PlaySoundEffect(kClickSound);
-        notAvailableYet("The pay table is");
+        if (LevelBgLayer* bg = levelBg()) {
+            if (PayTableLayer* table = PayTableLayer::createLayer(bg, data.getThemeName().c_str())) {
+                bg->addChild(table, kPopupZ);
+            }
+        }
         break;
     case kLobby:
         audio.PlaySoundEffect(kClickSound);
@@ -375,6 +377,9 @@ void GameMainLayer::showRewardVideo(eng::Ref* payload) {
     if (notify::intValue(payload) == 1) {
         rewardVideoWanted_ = true;
     }
+    if (rewardVideoWanted_ && isPlaying()) {
+        return; // never over a turning reel or a feature: offered once the machine stands still
+    }
     if (rewardVideoWanted_ && ChartboostX::sharedChartboostX()->hasRewardedVideo()) {
         rewardVideoWanted_ = false;
         LevelBgLayer* bg = levelBg();
@@ -389,6 +394,16 @@ void GameMainLayer::showRewardVideo(eng::Ref* payload) {
         }
     }
     data.popupOpen = false;
+}
+
+bool GameMainLayer::isPlaying() const {
+    return !landed_ || freeSpinMode_ || autoSpin_ || bonusPending_ || stageFlag_;
+}
+
+void GameMainLayer::offerWantedVideo(float) {
+    if (rewardVideoWanted_) {
+        showRewardVideo(nullptr);
+    }
 }
 
 void GameMainLayer::finishRewardVideo(eng::Ref*) {

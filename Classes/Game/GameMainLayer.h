@@ -16,6 +16,8 @@
 // and the bonus games live on LevelBgLayer, which must exist before this layer's layout is read.
 // Everything runs on the main thread; the observers are registered between onEnter and onExit only.
 
+#include "Classes/Data/JournalEntry.h"
+#include "Classes/Data/PlayInProgress.h"
 #include "Classes/Game/AutoSpinRun.h"
 #include "Classes/Rules/Grid.h"
 #include "Classes/Rules/MachineRules.h"
@@ -27,6 +29,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -159,6 +162,10 @@ public:
     void showLevelUpTip(eng::Ref* payload);
     void closePopup(eng::Ref* payload);
     void showRewardVideo(eng::Ref* payload);
+    // A video wished for while the machine was playing is offered once its result has been shown.
+    void offerWantedVideo(float dt);
+    // The reels turn, or a series, an auto-spin run, a bonus game or a machine feature is under way.
+    bool isPlaying() const;
     void finishRewardVideo(eng::Ref* payload);
     void showInterstitial(eng::Ref* payload);
 
@@ -188,6 +195,10 @@ public:
     virtual void removeBigWildEffect1();
     // Reel `reel` (0-based) has landed: its cells sparkle.
     virtual void showItemBulingAnim(int reel);
+    // A free spin's result: the grid takes its Wild reel (`wildReel`, 1-based) and the reel shows it.
+    virtual void placeFreeSpinWild(int wildReel);
+    // The last free spin's result has been shown: what closes the series, `pause` seconds from now.
+    virtual void endFreeSpinSeries(float pause);
 
     // --- State, for the feature machines, the pop-ups and tests -----------------------------------
     const Grid& getGrid() const { return grid_; }
@@ -216,11 +227,28 @@ public:
     ProgressBar* getProgressBar() const { return progressBar_.get(); }
 
 protected:
-    // The rules the machine plays: the base machine's, unless a feature machine has its own.
-    virtual MachineRules machineRules(const std::string& theme) const { return Machines::base(theme); }
-
     // The reels after the anticipation reel spin this much longer each (seconds).
     static constexpr float kAnticipationSeconds = 0.5f;
+
+    // --- Hooks of the feature machines ------------------------------------------------------------
+    // The rules the machine plays for `theme`: the base machine's, unless a feature machine has its own.
+    virtual MachineRules machineRules(const std::string& theme) const { return Machines::base(theme); }
+    // Loads the line art and adds the line batches that show it.
+    virtual void addLineBatches();
+    // The line batch that holds the art of `lineNumber`, or null for a line the machine lacks.
+    virtual eng::Node* lineBatchFor(int lineNumber) const;
+    // The sprite frame of the art of `lineNumber`.
+    virtual std::string lineArtFrame(int lineNumber) const;
+    virtual void removeCurrentLineArt();
+    // The big Wild over the reels, if one stands there, plays its win.
+    virtual void animateBigWild();
+    // The machine's own feature takes note of the spin just drawn in `play`, saved with the spin, and
+    // returns a payment the spin decides, settled with it in one transaction and counted into what the
+    // screen still has to show; nothing on the base machine.
+    virtual std::optional<JournalEntry> settleFeature(PlayInProgress& play) {
+        (void)play;
+        return std::nullopt;
+    }
 
     void playReels(float dt);
     void reelRunAction(int reel);
@@ -243,11 +271,8 @@ protected:
     void resumeInterruptedPlay();
     // Ends free spins at once (the coins no longer cover the bet).
     void endFreeSpinsForLackOfCoins();
-    // Line art of `lineNumber` (1 to 30) as a sprite placed and stretched over the reels, or null.
-    eng::Node* makeLineArt(int lineNumber) const;
-    // The line batch that holds the art of `lineNumber`, or null above 30.
-    eng::Node* lineBatchFor(int lineNumber) const;
-    void removeCurrentLineArt();
+    // Line art of `lineNumber` as a sprite placed and stretched over the reels, or null.
+    virtual eng::Node* makeLineArt(int lineNumber) const;
     // Replaces the action tagged kLineDisplayTag + k by: wait `delay`, then `show`.
     void scheduleLineDisplay(int k, float delay, eng::FiniteTimeAction* show);
     void addPopup(eng::Node* popup);

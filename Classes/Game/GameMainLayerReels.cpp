@@ -34,6 +34,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -56,7 +59,6 @@ constexpr float kShowResultDelay = 0.1f;
 constexpr float kShowResultDelayFree = 0.15f;
 constexpr std::array<float, 5> kReelSeconds{1.2f, 1.45f, 1.75f, 2.0f, 2.25f};
 constexpr std::array<float, 5> kQuickStopSpeed{4.0f, 4.3f, 4.6f, 4.9f, 5.2f};
-constexpr int kStripRows = 3; // the blur always runs in rows of a third of the reel
 // An auto-spin run that goes on after a feature looks this often for the machine to be free, and spins
 // this long after it is.
 constexpr float kResumeCheckSeconds = 0.5f;
@@ -81,14 +83,7 @@ void GameMainLayer::initReels() {
     quickStop_ = false;
     data.freeSpinCount = 0;
 
-    char sheet[64];
-    for (int i = 1; i <= 2; ++i) {
-        std::snprintf(sheet, sizeof sheet, kLineSheetFormat, i);
-        eng::loadSpriteSheet(sheet);
-        eng::Node* batch = eng::Node::create();
-        addChild(batch, kLineBatchZ, i == 1 ? kLineBatchTag1 : kLineBatchTag2);
-        (i == 1 ? lineBatch1_ : lineBatch2_) = batch;
-    }
+    addLineBatches();
     eng::loadSpriteSheet(kDoubleWinSheet);
     addChild(eng::Node::create(), kDoubleWinBatchZ, kDoubleWinBatchTag);
 
@@ -134,6 +129,17 @@ void GameMainLayer::initReels() {
         resetWinIcons(r);
     }
     scheduleUpdate();
+}
+
+void GameMainLayer::addLineBatches() {
+    char sheet[64];
+    for (int i = 1; i <= 2; ++i) {
+        std::snprintf(sheet, sizeof sheet, kLineSheetFormat, i);
+        eng::loadSpriteSheet(sheet);
+        eng::Node* batch = eng::Node::create();
+        addChild(batch, kLineBatchZ, i == 1 ? kLineBatchTag1 : kLineBatchTag2);
+        (i == 1 ? lineBatch1_ : lineBatch2_) = batch;
+    }
 }
 
 void GameMainLayer::resetWinIcons(int reel) {
@@ -289,12 +295,16 @@ void GameMainLayer::settleSpin(std::int64_t bet) {
     }
     play.unshownWin += win + levelUpCoins;
     play.bonusPending = play.bonusPending || outcome_.bonusTrigger;
+    std::vector<JournalEntry> entries{spin};
     if (levelUpCoins > 0) {
-        data.settle(
-            {spin, JournalEntry{.what = "level up", .coins = levelUpCoins, .theme = data.getThemeName()}});
-    } else {
-        data.settle(spin);
+        entries.push_back(
+            JournalEntry{.what = "level up", .coins = levelUpCoins, .theme = data.getThemeName()});
     }
+    if (std::optional<JournalEntry> feature = settleFeature(play)) {
+        play.unshownWin += feature->coins;
+        entries.push_back(std::move(*feature));
+    }
+    data.settle(entries);
 }
 
 void GameMainLayer::autoSpin(float) {
@@ -439,7 +449,7 @@ void GameMainLayer::showItemBulingAnim(int reel) {
 
 void GameMainLayer::update(float) {
     const float h = reelHeight_;
-    const float stripRow = h / kStripRows;
+    const float stripRow = h / rowCount_;
     for (int i = 0; i < kReels; ++i) {
         eng::Node* strip = strips_[i];
         eng::Node* reel = reelNodes_[i];

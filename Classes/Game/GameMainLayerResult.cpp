@@ -98,11 +98,7 @@ void GameMainLayer::onAnimation() {
 
     float f = 0;
     if (freeSpinMode_) {
-        const int wildReel = outcome_.wildReel;
-        getElementsArray(wildReel + 3);
-        removeBigWildEffect1();
-        scheduleOnce([this, wildReel](float) { addBigWildEffect1(wildReel - 1); }, "addBigWild",
-                     kBigWildDelay);
+        placeFreeSpinWild(outcome_.wildReel);
         scheduleOnce(&GameMainLayer::setCanSpin, kCanSpinDelayFree);
         f = kFreeSpinShowDelay;
     } else {
@@ -190,15 +186,26 @@ void GameMainLayer::onAnimation() {
     }
     if (!freeSpinMode_ && !autoSpin_) {
         notify::post(notify::kStopSpin);
+        scheduleOnce(&GameMainLayer::offerWantedVideo, pause);
     }
     if (freeSpinMode_) {
         if (freeSpinsLeft_ == 0) {
             freeSpinMode_ = false;
-            scheduleOnce(&GameMainLayer::showFreeSpinOver, pause);
+            endFreeSpinSeries(pause);
         }
     } else if (!bonusPending_ && autoSpin_) {
         scheduleOnce(&GameMainLayer::autoSpin, pause);
     }
+}
+
+void GameMainLayer::placeFreeSpinWild(int wildReel) {
+    getElementsArray(wildReel + 3);
+    removeBigWildEffect1();
+    scheduleOnce([this, wildReel](float) { addBigWildEffect1(wildReel - 1); }, "addBigWild", kBigWildDelay);
+}
+
+void GameMainLayer::endFreeSpinSeries(float pause) {
+    scheduleOnce(&GameMainLayer::showFreeSpinOver, pause);
 }
 
 void GameMainLayer::setCanSpin(float) {
@@ -350,12 +357,8 @@ void GameMainLayer::showWin(const LineResult& result) {
                 reelWindow_->reorderChild(node, kWinReelZ);
             }
         });
-        for (int i = 0; i < (bigWildMode_ ? 1 : rowCount_); ++i) {
-            if (auto* overlay = node->getChildByTag<SymbolSpriteUnit>(kBigWildTag + i)) {
-                overlay->runAnimation(kWinTimeline);
-            }
-        }
     }
+    animateBigWild();
 }
 
 void GameMainLayer::showFreeSpinWin(const LineResult& result) {
@@ -383,6 +386,12 @@ void GameMainLayer::showFreeSpinWin(const LineResult& result) {
             }
             cell.runAnimation(kWinTimeline);
         });
+    }
+    animateBigWild();
+}
+
+void GameMainLayer::animateBigWild() {
+    for (eng::Node* node : reelNodes_) {
         for (int i = 0; i < (bigWildMode_ ? 1 : rowCount_); ++i) {
             if (auto* overlay = node->getChildByTag<SymbolSpriteUnit>(kBigWildTag + i)) {
                 overlay->runAnimation(kWinTimeline);
@@ -445,10 +454,15 @@ eng::Node* GameMainLayer::lineBatchFor(int lineNumber) const {
     return lineNumber <= kLinesPerBatch ? lineBatch1_ : lineBatch2_;
 }
 
-eng::Node* GameMainLayer::makeLineArt(int lineNumber) const {
+std::string GameMainLayer::lineArtFrame(int lineNumber) const {
     char name[32];
     std::snprintf(name, sizeof name, kLineArtFormat, lineNumber);
-    eng::SpriteFrame* frame = eng::SpriteFrameCache::getInstance().getSpriteFrameByName(name);
+    return name;
+}
+
+eng::Node* GameMainLayer::makeLineArt(int lineNumber) const {
+    eng::SpriteFrame* frame =
+        eng::SpriteFrameCache::getInstance().getSpriteFrameByName(lineArtFrame(lineNumber));
     if (!frame) {
         return nullptr; // the line sheets could not be loaded (logged when they were asked for)
     }

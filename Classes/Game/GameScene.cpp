@@ -5,6 +5,7 @@
 #include "Classes/Game/GameMainLayerLoader.h"
 #include "Classes/Game/LevelBgLayer.h"
 #include "Classes/LightCherry/GameLightCherryLayerLoader.h"
+#include "Classes/Richbaby/GameRichbabyLayerLoader.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/layout/LayoutReader.h"
@@ -16,11 +17,14 @@ constexpr char kBackgroundSuffix[] = "Bg";
 
 GameScene* g_instance = nullptr;
 
-// The machine class the layout's name calls for. The feature machines derive from the base machine and
-// come with their own loaders; every other theme plays the base one.
+// The machine class the layout's name calls for: the feature machines derive from the base machine
+// and come with their own loaders; every other theme plays the base one.
 eng::LayoutLoaderLibrary::Loader machineLoaderFor(const std::string& layoutName) {
     if (layoutName == "GameScreenLightCherry") {
         return &GameLightCherryLayerLoader::load;
+    }
+    if (layoutName == GameRichbabyLayerLoader::kLayoutName) {
+        return &GameRichbabyLayerLoader::load;
     }
     return &GameMainLayerLoader::load;
 }

@@ -19,7 +19,7 @@ constexpr int kChildZ = 1;
 // The timeline a new cell starts on: the big wild's own entrance and the scatter's sparkle where the
 // artwork has them.
 const char* initialTimeline(const std::string& symbol, const eng::TimelinePlayer& player) {
-    if (symbol == "Big_Wild") {
+    if (symbol.starts_with("Big_Wild")) {
         return player.hasTimeline("actionframe2") ? "actionframe2" : "actionframe";
     }
     if (symbol == "Scatter") {

@@ -114,6 +114,12 @@ constexpr const char* kMachineImages[] = {
     "particle_spark.png",
     "particle_star.png",
 };
+// What Richbaby's machine screen reads besides: its four sheets of line art, its feature's pictures and
+// the font of the feature's result.
+constexpr const char* kRichbabyImages[] = {
+    "other/lines50_1.png", "other/lines50_2.png",  "other/lines50_3.png",
+    "other/lines50_4.png", "richbaby_feature.png", "level_font2.png",
+};
 // What the wheel scene's build reads.
 constexpr const char* kWheelImages[] = {
     "btn_home_down.png",
@@ -185,6 +191,9 @@ std::vector<std::string> LoadingLayer::targetImages(int target) {
                 names.push_back(theme + "_" + name + ".png");
             }
             names.push_back("font_plate.png"); // the value plates' digits
+        }
+        if (theme == "Richbaby") {
+            names.insert(names.end(), std::begin(kRichbabyImages), std::end(kRichbabyImages));
         }
     } else if (target == kWheel) {
         names.assign(std::begin(kWheelImages), std::end(kWheelImages));

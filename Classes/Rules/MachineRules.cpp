@@ -1,6 +1,7 @@
 #include "Classes/Rules/MachineRules.h"
 
 #include "Classes/Rules/Cfg.h"
+#include "Classes/Rules/Grid.h"
 
 MachineRules Machines::base(const std::string& theme) {
     int index = 0;
@@ -8,6 +9,18 @@ MachineRules Machines::base(const std::string& theme) {
         ++index;
     }
     return MachineRules{theme, index, &SymbolList::base(), 3, 30, true, true, false};
+}
+
+MachineRules Machines::richbaby() {
+    MachineRules rules = base("Richbaby");
+    rules.symbols = &SymbolList::richbaby();
+    rules.rows = 4;
+    rules.lineCount = 50;
+    rules.baseFreeSpins = false;
+    rules.bonusGames = false;
+    rules.freeSpinWildReel = Grid::kReels;
+    rules.babyVotes = true;
+    return rules;
 }
 
 std::optional<MachineRules> Machines::forTheme(const std::string& theme, std::string* why) {
@@ -19,7 +32,7 @@ std::optional<MachineRules> Machines::forTheme(const std::string& theme, std::st
             return MachineRules{theme, i, &SymbolList::lightCherry(), 3, 30, true, false, true};
         }
         if (theme == "Richbaby") {
-            return MachineRules{theme, i, &SymbolList::richbaby(), 4, 50, false, false, false};
+            return richbaby();
         }
         return base(theme);
     }

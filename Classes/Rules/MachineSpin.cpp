@@ -1,5 +1,6 @@
 #include "Classes/Rules/MachineSpin.h"
 
+#include "Classes/Rules/BabyVote.h"
 #include "Classes/Rules/Bet.h"
 #include "Classes/Rules/FreeSpinWild.h"
 #include "Classes/Rules/GridDraw.h"
@@ -40,7 +41,7 @@ SpinOutcome MachineSpin::drawFreeSpin() const {
         return drawLinkedSpecialsSpin(true);
     }
     const GridDraw draw = drawBaseGrid(*rules_.symbols, rules_.rows);
-    return outcomeOf(draw.grid, draw.anticipationReel, FreeSpinWild::drawReel());
+    return outcomeOf(draw.grid, draw.anticipationReel, freeSpinWildReel());
 }
 
 SpinPay MachineSpin::payPaidSpin() const {
@@ -55,8 +56,21 @@ SpinPay MachineSpin::payFreeSpin() const {
         return drawFreeSpin();
     }
     Grid grid = drawBaseGrid(*rules_.symbols, rules_.rows).grid;
-    FreeSpinWild::apply(grid, FreeSpinWild::drawReel());
-    return payOf(grid);
+    FreeSpinWild::apply(grid, freeSpinWildReel());
+    return freeSpinPayOf(grid);
+}
+
+int MachineSpin::freeSpinWildReel() const {
+    return rules_.freeSpinWildReel > 0 ? rules_.freeSpinWildReel : FreeSpinWild::drawReel();
+}
+
+SpinPay MachineSpin::freeSpinPayOf(const Grid& scored) const {
+    SpinPay pay = payOf(scored);
+    if (rules_.babyVotes) {
+        BabyVote::forEachVote(
+            scored, [&pay](int, int baby) { ++(baby == BabyVote::kGirl ? pay.girlVotes : pay.boyVotes); });
+    }
+    return pay;
 }
 
 SpinOutcome MachineSpin::drawLinkedSpecialsSpin(bool free) const {
@@ -77,7 +91,7 @@ SpinOutcome MachineSpin::outcomeOf(const Grid& drawn, int anticipationReel, int 
     outcome.anticipationReel = anticipationReel;
     outcome.wildReel = wildReel;
     const Grid scored = outcome.scoredGrid();
-    static_cast<SpinPay&>(outcome) = payOf(scored);
+    static_cast<SpinPay&>(outcome) = wildReel > 0 ? freeSpinPayOf(scored) : payOf(scored);
     outcome.lines = Result::getResultFromArray(scored, rules_.lineCount);
     return outcome;
 }

@@ -2,9 +2,9 @@
 
 // One machine at one bet: draws spins and decides what each pays. Every draw
 // comes from the calling thread's random source (rnd::arc4random), in the order
-// the machine screen has always made them: the grid, then a free spin's Wild reel,
-// then (LightCherry) the reward spins of a special stage the spin starts. Nothing
-// allocates but such a stage's reward grids.
+// the machine screen has always made them: the grid, then a free spin's Wild reel
+// (none where the machine's Wild reel is fixed), then (LightCherry) the reward spins
+// of a special stage the spin starts. Nothing allocates but such a stage's reward grids.
 
 #include "Classes/Rules/JackpotMeters.h"
 #include "Classes/Rules/MachineRules.h"
@@ -23,7 +23,8 @@ public:
 
     // A paid spin: a fresh grid, scored as it stands.
     SpinOutcome drawPaidSpin() const;
-    // A free spin: a fresh grid, then the reel that turns Wild before it is scored.
+    // A free spin: a fresh grid, then the reel that turns Wild before it is scored
+    // (the machine's fixed Wild reel, or a drawn one), and its baby votes where it has them.
     SpinOutcome drawFreeSpin() const;
 
     // The same two spins, drawn alike, with only their pay: what the simulator
@@ -37,6 +38,8 @@ public:
     std::int64_t betValue() const { return betValue_; }
 
 private:
+    int freeSpinWildReel() const;
+    SpinPay freeSpinPayOf(const Grid& scored) const;
     SpinOutcome outcomeOf(const Grid& drawn, int anticipationReel, int wildReel) const;
     // LightCherry: a spin that starts the special stage pays only the stage (a free
     // spin's Wild reel is then not laid); any other is scored as usual.

@@ -13,4 +13,7 @@ struct SpinPay {
     bool fiveOfKind = false;   // a run of five along a line
     // Coins the special stage this spin starts pays (LightCherry); its lines and Scatters then pay nothing.
     std::int64_t stageWin = 0;
+    // Free spins of a machine with baby votes: the "9" (girl) and "8" (boy) that landed.
+    int girlVotes = 0;
+    int boyVotes = 0;
 };

@@ -1,5 +1,7 @@
 #include "apps/slot-sim/MachineSim.h"
 
+#include "Classes/Rules/BabyVote.h"
+
 PaidSpinResult MachineSim::playPaidSpin() const {
     PaidSpinResult result;
     const SpinPay paid = spin_.rules().linkedSpecials ? playLinked(false, result) : spin_.payPaidSpin();
@@ -7,8 +9,11 @@ PaidSpinResult MachineSim::playPaidSpin() const {
     result.bonusGames = paid.bonusTrigger ? 1 : 0;
     if (paid.scatterCount > 0) {
         result.freeSpinTrigger = true;
-        if (spin_.rules().baseFreeSpins) {
+        if (spin_.rules().baseFreeSpins || spin_.rules().babyVotes) {
             playFreeSpins(paid.freeSpinsWon, result);
+        }
+        if (spin_.rules().babyVotes) {
+            decideVote(result);
         }
     }
     return result;
@@ -30,6 +35,8 @@ void MachineSim::playFreeSpins(int spins, PaidSpinResult& result) const {
             ++result.retriggers;
             left += free.freeSpinsWon;
         }
+        result.girlVotes += free.girlVotes;
+        result.boyVotes += free.boyVotes;
     }
 }
 
@@ -49,4 +56,13 @@ SpinPay MachineSim::playLinked(bool free, PaidSpinResult& result) const {
         }
     }
     return outcome;
+}
+
+void MachineSim::decideVote(PaidSpinResult& result) const {
+    const std::int64_t extra = (result.lineWin + result.freeSpinWin) * (BabyVote::kWonFactor - 1);
+    const auto won = [&](int pick) {
+        return BabyVote::decide(result.girlVotes, result.boyVotes, pick).playerWon;
+    };
+    result.doublingIfGirl = won(BabyVote::kGirl) ? extra : 0;
+    result.doublingIfBoy = won(BabyVote::kBoy) ? extra : 0;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 // One paid spin of a machine and everything it sets off, played with the game's
-// own spin outcome (MachineSpin): the paid spin and, on the base machine, the
-// free-spin series it triggers (each free spin can retrigger). Draws come from the
-// calling thread's random source; nothing allocates.
+// own spin outcome (MachineSpin): the paid spin and the free-spin series it
+// triggers (each free spin can retrigger). On Richbaby the series also counts its
+// votes, and what its doubling adds is worked out for either pick, since the pick
+// changes nothing else. Draws come from the calling thread's random source;
+// nothing allocates.
 
 #include "Classes/Rules/MachineSpin.h"
 
@@ -27,6 +29,12 @@ struct PaidSpinResult {
     int fullBoards = 0;
     std::array<int, 4> jackpots{}; // Mini, Minor, Major, Grand specials collected
     std::array<std::int64_t, 4> jackpotPay{};
+    // Richbaby: the series' votes, and the coins its doubling adds when the player picked the girl
+    // or the boy (the series' total, the trigger's line win included, once more, or 0).
+    int girlVotes = 0;
+    int boyVotes = 0;
+    std::int64_t doublingIfGirl = 0;
+    std::int64_t doublingIfBoy = 0;
 };
 
 class MachineSim {
@@ -41,6 +49,7 @@ private:
     void playFreeSpins(int spins, PaidSpinResult& result) const;
     // A spin of the machine with linked specials, its stage counted in `result`.
     SpinPay playLinked(bool free, PaidSpinResult& result) const;
+    void decideVote(PaidSpinResult& result) const;
 
     MachineSpin spin_;
 };

@@ -1,5 +1,6 @@
 #include "apps/slot-sim/Report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -73,7 +74,8 @@ Figures Report::figures(const RunResult& run) {
     f.bonusGames = meanOf(t.bonusGames, n);
     f.bonusGamesInFreeSpinsShare =
         t.bonusGames.sum > 0 ? static_cast<double>(t.bonusGamesInFreeSpins) / t.bonusGames.sum : 0.0;
-    f.series = run.machine.baseFreeSpins ? t.freeSpinTriggers : 0;
+    const bool series = run.machine.baseFreeSpins || run.machine.babyVotes;
+    f.series = series ? t.freeSpinTriggers : 0;
     f.seriesSpins = meanOf(t.seriesSpins, f.series);
     f.seriesWin = meanOf(t.seriesWin, f.series);
     f.retriggersPerSeries =
@@ -95,23 +97,46 @@ Figures Report::figures(const RunResult& run) {
         f.jackpotsPerSpin[k] = static_cast<double>(t.jackpots[k]) / spins;
         f.jackpotMeanBets[k] = t.jackpots[k] ? t.jackpotBets[k] / static_cast<double>(t.jackpots[k]) : 0.0;
     }
+    f.rtpGirlPick = meanOf(t.withGirlPick, n);
+    f.rtpBoyPick = meanOf(t.withBoyPick, n);
+    f.rtpRandomPick = meanOf(t.withRandomPick, n);
+    const double seriesCount = static_cast<double>(std::max<std::uint64_t>(f.series, 1));
+    f.girlLedShare = static_cast<double>(t.girlLedSeries) / seriesCount;
+    f.boyLedShare = static_cast<double>(t.boyLedSeries) / seriesCount;
+    f.tiedShare = static_cast<double>(t.tiedSeries) / seriesCount;
     return f;
 }
 
 std::string Report::text(const RunResult& run) {
     const Figures f = figures(run);
     const MachineRules& m = run.machine;
+    const bool series = m.baseFreeSpins || m.babyVotes;
     std::string out;
     out += format("%s: %d rows, %d lines; bet step %d = %s coins; %s paid spins, seed %llu\n",
                   m.theme.c_str(), m.rows, m.lineCount, run.settings.betStep, grouped(run.betValue).c_str(),
                   grouped(static_cast<std::int64_t>(run.tally.paidSpins)).c_str(),
                   static_cast<unsigned long long>(run.settings.seed));
-    out += (m.baseFreeSpins ? "  RTP                  " : "  RTP without feature  ") + percent(f.rtp) + "\n";
+    out += (m.babyVotes ? "  RTP before doubling  " : "  RTP                  ") + percent(f.rtp) + "\n";
     out += "    line wins          " + percent(f.lineRtp) + "\n";
-    out += m.baseFreeSpins ? "    free spins         " + percent(f.freeSpinRtp) + "\n"
-                           : "    free spins         not simulated (this machine's own feature)\n";
+    out += (m.babyVotes ? "    free spins         " + percent(f.freeSpinRtp) + "   before doubling\n"
+                        : "    free spins         " + percent(f.freeSpinRtp) + "\n");
     out += m.bonusGames ? "    bonus games        " + percent(f.bonusRtp) + "\n"
                         : "    bonus games        none on this machine\n";
+    if (m.babyVotes) {
+        const struct {
+            const char* pick;
+            const Estimate& rtp;
+        } picks[] = {{"always the girl", f.rtpGirlPick},
+                     {"always the boy ", f.rtpBoyPick},
+                     {"a random pick  ", f.rtpRandomPick}};
+        for (const auto& p : picks) {
+            out += format("  RTP, %s   ", p.pick) + percent(p.rtp) +
+                   format("   free spins %.3f%%\n", 100 * (p.rtp.value - f.lineRtp.value));
+        }
+        out += format(
+            "  series led by        the girl %.2f%%, the boy %.2f%%, tied %.2f%% (a tie is the player's)\n",
+            100 * f.girlLedShare, 100 * f.boyLedShare, 100 * f.tiedShare);
+    }
     out += "  hit frequency        " + percent(f.hitFrequency) + "   " + oneIn(f.hitFrequency.value) + "\n";
     out += "  free-spin triggers   " + percent(f.freeSpinTriggers) + "   " + oneIn(f.freeSpinTriggers.value) +
            "\n";
@@ -119,13 +144,13 @@ std::string Report::text(const RunResult& run) {
         out += "  bonus games          " + percent(f.bonusGames) + "   " + oneIn(f.bonusGames.value) +
                format(", %.1f%% of them in free spins\n", 100 * f.bonusGamesInFreeSpinsShare);
     }
-    if (m.baseFreeSpins) {
+    if (series) {
         out +=
             format("  free-spin series     %s series; %.2f spins (95%% CI %.2f to %.2f), %.3f retriggers\n",
                    grouped(static_cast<std::int64_t>(f.series)).c_str(), f.seriesSpins.value,
                    f.seriesSpins.low, f.seriesSpins.high, f.retriggersPerSeries);
-        out += format("                       win %.2f bets (95%% CI %.2f to %.2f)\n", f.seriesWin.value,
-                      f.seriesWin.low, f.seriesWin.high);
+        out += format("                       win %.2f bets (95%% CI %.2f to %.2f)%s\n", f.seriesWin.value,
+                      f.seriesWin.low, f.seriesWin.high, m.babyVotes ? " before doubling" : "");
     }
     if (m.linkedSpecials) {
         out += "    special stage      " + percent(f.stageRtp) +
@@ -141,8 +166,9 @@ std::string Report::text(const RunResult& run) {
                           oneIn(f.jackpotsPerSpin[k]).c_str(), f.jackpotMeanBets[k]);
         }
     }
-    out += format("  largest win          %.1f bets (%s of one paid spin)\n", f.largestWin,
-                  m.baseFreeSpins ? "lines and free spins" : "lines");
+    out += format("  largest win          %.1f bets (%s of one paid spin%s)\n", f.largestWin,
+                  m.baseFreeSpins || m.babyVotes ? "lines and free spins" : "lines",
+                  m.babyVotes ? ", doubled" : "");
     if (m.bonusGames) {
         out += format(
             "  bonus game values    chest %.2f, cards %.2f (perfect memory), wheel %.2f bets; %.2f a game\n",
@@ -172,17 +198,29 @@ nlohmann::json Report::json(const RunResult& run) {
         {"largest_win_bets", f.largestWin},
         {"assumptions", nlohmann::json::array()},
     };
-    if (m.baseFreeSpins) {
+    if (m.baseFreeSpins || m.babyVotes) {
         report["free_spin_series"] = {{"count", f.series},
                                       {"average_spins", jsonOf(f.seriesSpins)},
                                       {"average_win_bets", jsonOf(f.seriesWin)},
                                       {"retriggers_per_series", f.retriggersPerSeries}};
-        report["assumptions"].push_back("free spins: one whole reel Wild each spin, retriggers add spins");
     } else {
         report["free_spin_series"] = nullptr;
+    }
+    if (m.baseFreeSpins) {
+        report["assumptions"].push_back("free spins: one whole reel Wild each spin, retriggers add spins");
+    }
+    if (m.babyVotes) {
+        report["rtp_by_pick"] = {{"girl", jsonOf(f.rtpGirlPick)},
+                                 {"boy", jsonOf(f.rtpBoyPick)},
+                                 {"random", jsonOf(f.rtpRandomPick)}};
+        report["series_led_by"] = {{"girl", f.girlLedShare}, {"boy", f.boyLedShare}, {"tie", f.tiedShare}};
         report["assumptions"].push_back(
-            "free spins: this machine's own feature is not simulated; triggers are "
-            "counted and the largest win covers the paid spin's lines");
+            "free spins: reel 5 Wild each spin, retriggers add spins; every 9 votes for the girl and every 8 "
+            "for "
+            "the boy; the series (the trigger's line win included) pays twice when the picked baby leads or "
+            "ties. The total RTP and the free spins are before doubling; a random pick is valued at the mean "
+            "of "
+            "the two picks");
     }
     if (m.linkedSpecials) {
         nlohmann::json jackpots = nlohmann::json::object();

@@ -35,6 +35,9 @@ struct Figures {
     double rewardSpinsPerStage, linkedCellsPerStage, fullBoardsPerStage;
     std::array<double, 4> jackpotsPerSpin; // Mini, Minor, Major, Grand
     std::array<double, 4> jackpotMeanBets; // what one paid, in bets
+    // Richbaby: the RTP with the doubling, by the player's pick, and which baby led the series.
+    Estimate rtpGirlPick, rtpBoyPick, rtpRandomPick;
+    double girlLedShare, boyLedShare, tiedShare; // of the series
 };
 
 class Report {

@@ -33,7 +33,8 @@ RunResult Simulation::run(const MachineRules& machine, const RunSettings& settin
             const std::uint64_t spins = std::min(kBlockSpins, settings.spins - block * kBlockSpins);
             Tally tally;
             for (std::uint64_t i = 0; i < spins; ++i) {
-                tally.add(sim.playPaidSpin(), perBet, result.bonusGame.mean, machine.baseFreeSpins);
+                tally.add(sim.playPaidSpin(), perBet, result.bonusGame.mean,
+                          machine.baseFreeSpins || machine.babyVotes);
             }
             blockTallies[block] = tally;
             spinsDone += spins;

@@ -30,7 +30,18 @@ void Tally::add(const PaidSpinResult& outcome, double perBet, double bonusGameVa
         seriesWin.add(freeSpinBets);
         seriesSpins.add(outcome.freeSpins);
     }
-    largestWin = std::max(largestWin, lineBets + freeSpinBets + paidStageBets);
+    const double base = lineBets + freeSpinBets;
+    const double girl = static_cast<double>(outcome.doublingIfGirl) * perBet;
+    const double boy = static_cast<double>(outcome.doublingIfBoy) * perBet;
+    withGirlPick.add(base + girl);
+    withBoyPick.add(base + boy);
+    withRandomPick.add(base + (girl + boy) / 2);
+    if (outcome.freeSpinTrigger && seriesPlayed) {
+        girlLedSeries += outcome.girlVotes > outcome.boyVotes;
+        boyLedSeries += outcome.boyVotes > outcome.girlVotes;
+        tiedSeries += outcome.girlVotes == outcome.boyVotes;
+    }
+    largestWin = std::max(largestWin, base + paidStageBets + std::max(girl, boy));
 }
 
 void Tally::merge(const Tally& other) {
@@ -56,4 +67,10 @@ void Tally::merge(const Tally& other) {
         jackpots[k] += other.jackpots[k];
         jackpotBets[k] += other.jackpotBets[k];
     }
+    withGirlPick.merge(other.withGirlPick);
+    withBoyPick.merge(other.withBoyPick);
+    withRandomPick.merge(other.withRandomPick);
+    girlLedSeries += other.girlLedSeries;
+    boyLedSeries += other.boyLedSeries;
+    tiedSeries += other.tiedSeries;
 }

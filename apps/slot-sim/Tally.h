@@ -44,6 +44,14 @@ struct Tally {
     std::uint64_t fullBoards = 0;
     std::array<std::uint64_t, 4> jackpots{}; // Mini, Minor, Major, Grand
     std::array<double, 4> jackpotBets{};
+    // Richbaby's doubling, by the player's pick: bets per paid spin of lines, free spins and the
+    // doubling together (a random pick at the mean of the two), and which baby led each series.
+    Moments withGirlPick;
+    Moments withBoyPick;
+    Moments withRandomPick;
+    std::uint64_t girlLedSeries = 0;
+    std::uint64_t boyLedSeries = 0;
+    std::uint64_t tiedSeries = 0;
 
     // `perBet` is 1 / bet value; `bonusGameValue` the expected prize of one bonus game, in bets.
     void add(const PaidSpinResult& outcome, double perBet, double bonusGameValue, bool seriesPlayed);

@@ -129,9 +129,10 @@ protected:
     PlannedSource random;
     NotificationSpy spy;
 
-private:
+    // Shows the machine screen of `theme`; the grids its reels open on and land on must be planned.
     void showMachine(const std::string& theme);
 
+private:
     rnd::Source* previousSource_ = nullptr;
     RecordingAdProvider* ads_ = nullptr;
     eng::Scene* scene_ = nullptr;

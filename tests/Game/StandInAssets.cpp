@@ -46,6 +46,20 @@ std::string machineLayout(const std::string& theme) {
         {"type": "Node", "member": "reel_unit)" +
                    std::to_string(i) + R"(", "position": [)" + x + R"(, 0]})";
     }
+    // Richbaby's holders of the reel window and the vote panel, and its collect box with the timelines
+    // that bring it in, take the votes and take it away.
+    const bool richbaby = theme == "Richbaby";
+    const std::string feature = !richbaby ? "" : R"(,
+    {"type": "Node", "member": "npclayer"},
+    {"type": "Node", "member": "voteNumNode", "position": [1000, 500], "z": 60},
+    {"type": "Node", "member": "voteFlyNode"},
+    {"type": "Sprite", "name": "collect_box", "frame": "panel_dark.png", "position": [1000, 500], "z": 55,
+     "visible": false, "tracks": {"show": {"visible": [{"time": 0, "value": true}]},
+                                  "collect0_0": {"scale": [{"time": 0, "value": 1.2}, {"time": 0.4, "value": 1}]},
+                                  "removeBox": {"visible": [{"time": 0.3, "value": false}]}}})";
+    const std::string timelines = !richbaby ? "" : R"(,
+  "timelines": [{"name": "show", "duration": 0.5}, {"name": "collect0_0", "duration": 0.4},
+                {"name": "removeBox", "duration": 0.3}])";
     return R"({"format": "slot-layout", "version": 1,
   "root": {"type": "Layer", "class": "game_screen", "anchor": [0.5, 0.5], "positionType": "percent",
            "position": [0.5, 0.5], "children": [
@@ -53,7 +67,8 @@ std::string machineLayout(const std::string& theme) {
      "children": [
         {"type": "Sprite", "frame": "panel_glow.png", "scale": [4.6, 2.75], "color": [255, 190, 60], "opacity": 150},
         {"type": "LayerColor", "color": [20, 6, 10], "opacity": 255, "size": [1030, 612], "position": [-515, -306]})" +
-           columns + "]}" + (theme == "LightCherry" ? lightCherryNodes() : "") + "]}}";
+           columns + "]}" + (theme == "LightCherry" ? lightCherryNodes() : "") + feature + "]}" + timelines +
+           "}";
 }
 
 std::string backgroundLayout() {
@@ -281,6 +296,15 @@ void writeStandInAssets(const std::string& folder, const std::string& theme, boo
     }
     if (write("doublewin.plist", sheet("doublewin.png", 1, 2, "doublewin_%d.png"))) {
         writePng(folder + "doublewin.png", 1000, 12, 0xFFFFFFFF);
+    }
+    // The four-row machine's four sheets of line art: lines 1 to 20, 21 to 30, 31 to 40, 41 to 50.
+    static constexpr int kFirstLine[] = {1, 21, 31, 41, 51};
+    for (int i = 1; i <= 4; ++i) {
+        const std::string name = "lines50_" + std::to_string(i);
+        if (write("other/" + name + ".plist",
+                  sheet(name + ".png", kFirstLine[i - 1], kFirstLine[i] - 1, "lines50_%02d.png"))) {
+            writePng(folder + "other/" + name + ".png", 1000, 12, 0xFFD040FF);
+        }
     }
 }
 

@@ -102,16 +102,35 @@ TEST(MachineSimTest, PaidBonusTriggerOpensOneGame) {
     EXPECT_EQ(outcome.freeSpins, 0);
 }
 
-TEST(MachineSimTest, RichbabyCountsScattersWithoutPlayingItsFeature) {
+TEST(MachineSimTest, RichbabyPlaysItsSeriesCountsItsVotesAndDoublesForTheLeader) {
     RowCountGuard rows(4);
     rnd::ScriptedSource script;
+    // The trigger: three Scatters and no line.
     gridscript::push(script, SymbolList::richbaby(), 4,
                      {"Scatter", "7", "2", "3", /**/ "6", "Scatter", "3", "4", /**/ "9", "1", "Scatter", "1",
                       /**/ "8",  "9", "4", "5", /**/ "9", "8",       "6", "7"});
+    // Five free spins: the first three "7" on the top row (award 25: 25,000 at 50,000) and two "8" on
+    // reel 4; the second one "9"; the rest nothing. Reel 5's "9" and "8" are under its Wild.
+    const std::vector<std::string> sevens{"7",      "1", "2", "3", /**/ "7", "5", "6", "5",
+                                          /**/ "7", "1", "2", "3",
+                                          /**/ "8", "8", "4", "4", /**/ "9", "8", "9", "8"};
+    const std::vector<std::string> oneNine{"1",      "2", "3", "4", /**/ "5", "6", "7", "5",
+                                           /**/ "1", "2", "3", "4",
+                                           /**/ "9", "6", "7", "1", /**/ "2", "3", "4", "5"};
+    const std::vector<std::string> nothing{"1",      "2", "3", "4", /**/ "5", "6", "7", "5",
+                                           /**/ "1", "2", "3", "4",
+                                           /**/ "5", "6", "7", "1", /**/ "2", "3", "4", "5"};
+    for (const auto* grid : {&sevens, &oneNine, &nothing, &nothing, &nothing}) {
+        gridscript::push(script, SymbolList::richbaby(), 4, *grid);
+    }
     rnd::ScopedSource scope(script);
-    const MachineRules richbaby = *Machines::forTheme("Richbaby", nullptr);
-    const PaidSpinResult outcome = MachineSim(richbaby, 50000).playPaidSpin();
+    const PaidSpinResult outcome = MachineSim(Machines::richbaby(), 50000).playPaidSpin();
     EXPECT_TRUE(outcome.freeSpinTrigger);
-    EXPECT_EQ(outcome.freeSpins, 0);
-    EXPECT_EQ(script.remaining(), 0u);
+    EXPECT_EQ(outcome.freeSpins, 5);
+    EXPECT_EQ(outcome.freeSpinWin, 25000);
+    EXPECT_EQ(outcome.girlVotes, 1);
+    EXPECT_EQ(outcome.boyVotes, 2);
+    EXPECT_EQ(outcome.doublingIfBoy, 25000) << "the boy led: his pick pays the series twice";
+    EXPECT_EQ(outcome.doublingIfGirl, 0);
+    EXPECT_EQ(script.remaining(), 0u) << "free spins draw no Wild reel";
 }

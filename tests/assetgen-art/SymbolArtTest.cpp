@@ -68,13 +68,13 @@ double opaqueShare(const Image& img, int margin) {
 TEST(SymbolArtTest, EveryThemeListsItsSymbols) {
     std::vector<std::string> base = kReelSymbols;
     base.insert(base.end(), {"Bonus", "Big_Wild"});
-    // The two feature themes also draw what the base machine they play for now needs.
+    // LightCherry also draws what the base machine it plays for now needs; Richbaby has no Bonus.
     std::vector<std::string> cherry = kReelSymbols;
     cherry.insert(cherry.end(),
                   {"Special_1", "Special_2", "Special_3", "Special_Jackpot_Mini", "Special_Jackpot_Minor",
                    "Special_Jackpot_Major", "Special_Jackpot_Grand", "Special_Rase", "Bonus", "Big_Wild"});
     std::vector<std::string> baby = kReelSymbols;
-    baby.insert(baby.end(), {"Big_Wild", "Big_Wild_1", "10", "Bonus"});
+    baby.insert(baby.end(), {"Big_Wild", "Big_Wild_1", "10"});
 
     for (const char* theme : {"GoldenDragon_v2", "Circus", "Meow", "Pharaoh", "Tarzan", "LittleRidingHood"})
         EXPECT_EQ(art::symbolNames(theme), base) << theme;

@@ -239,15 +239,17 @@ TEST(GeneratedAssetsTest, EverySymbolHasItsCellLayoutWithTheTimelinesTheReelsPla
     for (const std::string& theme : kThemes) {
         const std::vector<std::string> names = art::symbolNames(theme);
         const std::set<std::string> have(names.begin(), names.end());
-        // Every theme plays the base machine for now, so every theme has its Bonus and Big_Wild.
-        std::vector<std::string> required = {"1", "2", "3",    "4",       "5",     "6",       "7",
-                                             "8", "9", "Wild", "Scatter", "Bonus", "Big_Wild"};
+        // Every theme but Richbaby has a Bonus; every theme has its Big_Wild.
+        std::vector<std::string> required = {"1", "2", "3", "4",    "5",       "6",
+                                             "7", "8", "9", "Wild", "Scatter", "Big_Wild"};
+        if (theme != "Richbaby")
+            required.push_back("Bonus");
         if (theme == "LightCherry")
             required.insert(required.end(), {"Special_1", "Special_2", "Special_3", "Special_Jackpot_Mini",
                                              "Special_Jackpot_Minor", "Special_Jackpot_Major",
                                              "Special_Jackpot_Grand", "Special_Rase"});
         else if (theme == "Richbaby")
-            required.insert(required.end(), {"Big_Wild_1"});
+            required.insert(required.end(), {"Big_Wild_1", "10"});
         for (const std::string& symbol : required) {
             SCOPED_TRACE(theme + " " + symbol);
             EXPECT_TRUE(have.count(symbol));

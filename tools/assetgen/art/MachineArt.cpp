@@ -217,6 +217,17 @@ void drawReelBackdrop(cairo_t* cr, std::string_view theme) {
         cairo_fill(cr);
         cairo_pattern_destroy(bar);
     }
+    // Richbaby's four rows: faint seams between the cells of each drum.
+    if (theme == "Richbaby") {
+        for (int i = 0; i < 5; ++i) {
+            const double x = kFirstReel + kReelPitch * i - 100;
+            for (int row = 1; row < 4; ++row) {
+                cairo_move_to(cr, x + 14, h * row / 4);
+                cairo_line_to(cr, x + 186, h * row / 4);
+            }
+        }
+        line(cr, lighten(s->reelMiddle, 0.3), 2, 0.35);
+    }
     cairo_restore(cr);
 }
 

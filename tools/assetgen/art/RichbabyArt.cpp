@@ -312,10 +312,15 @@ std::vector<Symbol> richbabySymbols() {
     out.push_back(designSymbol(girlPanel, "Big_Wild_1", kTallWild, kBigWildFrames,
                                [](cairo_t* cr, int frame) { drawBigWild(cr, girlPanel, girl, frame); }));
     out.push_back(designSymbol(t, "10", kVoteCoin, 1, [&t](cairo_t* cr, int) { voteCoin(cr, t); }));
-    // Until the machine's own four-row layer is built, the theme plays the three-row base machine,
-    // which draws the Bonus symbol as well.
-    out.push_back(bonusSymbol(t));
     return out;
+}
+
+void drawRichbabyBaby(cairo_t* cr, bool boyBaby) {
+    (boyBaby ? boy : girl)(cr, richbabyArt());
+}
+
+void drawRichbabyVoteCoin(cairo_t* cr) {
+    voteCoin(cr, richbabyArt());
 }
 
 } // namespace art

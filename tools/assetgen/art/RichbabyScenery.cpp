@@ -68,7 +68,7 @@ const Scenery& richbabyScenery() {
     static const Scenery s{
         .art = richbabyArt(),
         .title = "RICH\nBABY",
-        .skyTop = hex(0x8ccaf8),
+        .skyTop = hex(0x22367c),
         .skyBottom = hex(0xf4a6cc),
         .light = hex(0xffffff),
         .frame = hex(0xf46aa8),

@@ -113,6 +113,25 @@ void drawLightBurst(cairo_t* cr, int variant);
 Size titleWordsSize(std::string_view words);
 void drawTitleWords(cairo_t* cr, std::string_view words);
 
+// --- Richbaby's feature -------------------------------------------------------
+
+// 480 x 600: a baby's card on the pick screen, the boy's in blue, the girl's
+// in pink: the baby's portrait in a nursery window, its name on a plate.
+Size babyCardSize();
+void drawBabyCard(cairo_t* cr, bool boyBaby);
+// 240 x 170: the vote panel's board over reel 5: the boy's and the girl's
+// slots side by side, each with its baby's face; the counts are labels.
+Size votePanelSize();
+void drawVotePanel(cairo_t* cr);
+// 150 x 150: the collect box the votes fly into: a gold-trimmed navy crib
+// with a heart, open at the top.
+Size collectBoxSize();
+void drawCollectBox(cairo_t* cr);
+// 760 x 760: the winner of a series on the result screen: the baby's
+// portrait in a star burst with a crown, over "THE BOY WINS" or "THE GIRL WINS".
+Size babyWinnerSize();
+void drawBabyWinner(cairo_t* cr, bool boyBaby);
+
 // --- Bonus games -------------------------------------------------------------
 
 // Card pick game. The table, "card_game_bg.png", 1370 x 768, shown at 0.85

@@ -96,4 +96,8 @@ const ThemeArt& pharaohArt();
 const ThemeArt& tarzanArt();
 const ThemeArt& littleRidingHoodArt();
 
+// Richbaby's boy (blue cap) or girl (pink bow), and its gold vote coin, in the design square.
+void drawRichbabyBaby(cairo_t* cr, bool boyBaby);
+void drawRichbabyVoteCoin(cairo_t* cr);
+
 } // namespace art

@@ -5,7 +5,8 @@
 //                              on them
 //   btn_<icon>_up/_down.png    96 x 96 round gold-rimmed buttons: close, home,
 //                              plus, minus, info, options, store, double,
-//                              history (a clock face)
+//                              history (a clock face), previous and next
+//                              (chevrons)
 #include "tools/assetgen/core/Paint.h"
 #include "tools/assetgen/core/TextStyle.h"
 #include "tools/assetgen/core/Themes.h"
@@ -48,6 +49,23 @@ void iconClose(cairo_t* cr, double cx, double cy, double r) {
     cairo_move_to(cr, cx + d, cy - d);
     cairo_line_to(cr, cx - d, cy + d);
     strokeIcon(cr, r * 0.22);
+}
+
+// A chevron pointing left (direction -1) or right (+1).
+void chevron(cairo_t* cr, double cx, double cy, double r, double direction) {
+    const double d = r * 0.34;
+    cairo_move_to(cr, cx + direction * -d * 0.6, cy - d);
+    cairo_line_to(cr, cx + direction * d * 0.8, cy);
+    cairo_line_to(cr, cx + direction * -d * 0.6, cy + d);
+    strokeIcon(cr, r * 0.24);
+}
+
+void iconPrevious(cairo_t* cr, double cx, double cy, double r) {
+    chevron(cr, cx, cy, r, -1);
+}
+
+void iconNext(cairo_t* cr, double cx, double cy, double r) {
+    chevron(cr, cx, cy, r, 1);
 }
 
 void iconPlus(cairo_t* cr, double cx, double cy, double r) {
@@ -154,9 +172,10 @@ void generateButtons(AssetWriter& out) {
         out.writePng(dir + "btn_" + name + "_down.png", drawPillButton(240, 84, colors, true).surface());
     }
     const std::tuple<const char*, BodyColors, IconFn> rounds[] = {
-        {"close", kRed, iconClose},    {"home", kBlue, iconHome},       {"plus", kGreen, iconPlus},
-        {"minus", kGreen, iconMinus},  {"info", kPurple, iconInfo},     {"options", kBlue, iconOptions},
-        {"store", kOrange, iconStore}, {"double", kPurple, iconDouble}, {"history", kBlue, iconHistory},
+        {"close", kRed, iconClose},        {"home", kBlue, iconHome},       {"plus", kGreen, iconPlus},
+        {"minus", kGreen, iconMinus},      {"info", kPurple, iconInfo},     {"options", kBlue, iconOptions},
+        {"store", kOrange, iconStore},     {"double", kPurple, iconDouble}, {"history", kBlue, iconHistory},
+        {"previous", kBlue, iconPrevious}, {"next", kBlue, iconNext},
     };
     for (const auto& [name, colors, icon] : rounds) {
         out.writePng(dir + "btn_" + name + "_up.png", drawRoundButton(96, colors, false, icon).surface());

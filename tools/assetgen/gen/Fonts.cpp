@@ -68,6 +68,11 @@ std::vector<BitmapFontRecipe> fontRecipes() {
 
     // Small captions (names on the symbol sheets, notes on buttons).
     recipes.push_back({base("font_small.fnt"), captionText()});
+
+    // The pay-table pages' text, white so a page can tint it.
+    TextStyle page = whiteText(30, kNavy, Face::Sans);
+    page.outline = 2;
+    recipes.push_back({base("font_paytable.fnt"), page});
     return recipes;
 }
 

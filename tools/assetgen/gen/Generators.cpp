@@ -12,6 +12,8 @@ const std::vector<Generator>& generators() {
         {"fonts", generateFonts},
         {"sound-effects", generateSoundEffects},
         {"popups", generatePopups},
+        {"richbaby-feature", generateRichbabyFeature},
+        {"pay-tables", generatePayTables},
         {"bars", generateBars},
         {"reel-effect", generateReelEffect},
         {"panels", generatePanels},

@@ -42,10 +42,12 @@ void generateBars(AssetWriter& out);
 void generateLineArt(AssetWriter& out);
 void generateReelEffect(AssetWriter& out);
 void generatePopups(AssetWriter& out);
+void generateRichbabyFeature(AssetWriter& out);
 void generateHouseAd(AssetWriter& out);
 void generateStorePictures(AssetWriter& out);
 void generateStoreScreens(AssetWriter& out);
 void generateLightCherryStage(AssetWriter& out);
+void generatePayTables(AssetWriter& out);
 void generateDoubleUpCard(AssetWriter& out);
 void generateDoubleUpWheel(AssetWriter& out);
 

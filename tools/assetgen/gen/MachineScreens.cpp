@@ -19,6 +19,7 @@
 #include "tools/assetgen/core/SpriteAtlas.h"
 #include "tools/assetgen/core/Themes.h"
 #include "tools/assetgen/gen/Generators.h"
+#include "tools/assetgen/gen/RichbabyFeature.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -136,6 +137,36 @@ void addLightCherryNodes(LayoutNode& root) {
         LayoutNode::node().member("node_addwild").percentPosition(0.5, (320 - 6) / 640.0).z(kFrameZ - 10));
 }
 
+// Richbaby's free spins: the holder the machine puts its reel window in ("npclayer", under the frame),
+// the vote panel's holder over the foot of reel 5 ("voteNumNode") and the collect box the votes fly
+// into, at the top right of reel 5: where the machine aims them (the top cell's centre on reel 5 plus
+// 100 across, less 40 both ways). Hidden until its "show"; "collect0_0" bounces it as the votes land,
+// "removeBox" takes it away.
+constexpr double kBoxShow = 0.5, kBoxCollect = 0.5, kBoxRemove = 0.4;
+constexpr int kFeatureZ = 60; // over the frame
+
+void addRichbabyFeature(LayoutNode& root) {
+    constexpr double kReel5 = -kReelsWidth / 2.0 + kReelPitch * (kReels - 1) + kReelWidth / 2.0; // its centre
+    constexpr double kRowHeight = kReelHeight / 4.0;
+    constexpr double kTopCellY = kReelHeight / 2.0 - kRowHeight / 2;
+    root.add(LayoutNode::node().member("npclayer"));
+    LayoutNode feature = LayoutNode::node().name("richbaby_feature").percentPosition(0.5, 0.5).z(kFeatureZ);
+    feature.add(
+        LayoutNode::node().member("voteNumNode").position(kReel5, -kReelHeight / 2.0 + kRowHeight / 2 + 4));
+    const double boxX = kReel5 + kReelWidth / 2.0 - 40, boxY = kTopCellY - 40;
+    feature.add(LayoutNode::node().member("voteFlyNode").position(boxX, boxY));
+    feature.add(LayoutNode::sprite(kCollectBoxFrame)
+                    .name("collect_box")
+                    .position(boxX, boxY)
+                    .visible(false)
+                    .track("show", "visible", {{0, true}})
+                    .track("show", "scale", {{0, 0.1}, {0.35, 1.15, "out"}, {kBoxShow, 1}})
+                    .track("collect0_0", "scale", {{0, 1}, {0.15, 1.25, "out"}, {kBoxCollect, 1, "inOut"}})
+                    .track("removeBox", "scale", {{0, 1}, {kBoxRemove, 0.1, "in"}})
+                    .track("removeBox", "visible", {{0, true}, {kBoxRemove, false}}));
+    root.add(std::move(feature));
+}
+
 Layout machineLayout(const ThemeInfo& t) {
     // Offsets from the reel window's centre; the drums stand on their bottom-left corners, as the strips do.
     const double left = -kReelsWidth / 2.0, bottom = -kReelHeight / 2.0;
@@ -167,8 +198,16 @@ Layout machineLayout(const ThemeInfo& t) {
     root.add(std::move(frame));
     if (t.name == "LightCherry")
         addLightCherryNodes(root);
+    if (t.name == "Richbaby")
+        addRichbabyFeature(root);
     Layout layout(std::move(root));
     layout.atlas(atlasName(t) + ".plist");
+    if (t.name == "Richbaby") {
+        layout.atlas(kRichbabyFeatureAtlas);
+        layout.timeline("show", kBoxShow)
+            .timeline("collect0_0", kBoxCollect)
+            .timeline("removeBox", kBoxRemove);
+    }
     return layout;
 }
 

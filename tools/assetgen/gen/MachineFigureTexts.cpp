@@ -1,0 +1,146 @@
+#include "tools/assetgen/gen/MachineFigureTexts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace ag {
+
+namespace {
+
+std::string format(const char* pattern, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}
+
+// "1234.5" -> "1,234.5": the whole part grouped.
+std::string groupWhole(const std::string& number) {
+    const std::size_t whole = std::min(number.find('.'), number.size());
+    std::string grouped;
+    for (std::size_t i = 0; i < number.size(); ++i) {
+        if (i > 0 && i < whole && (whole - i) % 3 == 0 && number[i - 1] != '-') {
+            grouped += ',';
+        }
+        grouped += number[i];
+    }
+    return grouped;
+}
+
+std::string betValueText(const nlohmann::json& bet) {
+    return groupedText(bet.at("bet_value").get<long long>());
+}
+
+std::string rtpText(const nlohmann::json& bet) {
+    const nlohmann::json& rtp = bet.at("rtp");
+    return percentText(rtp.at("value").get<double>()) + "  (" + percentText(rtp.at("ci95")[0].get<double>()) +
+           " to " + percentText(rtp.at("ci95")[1].get<double>()) + ")";
+}
+
+// "card 100.0%, wheel 76.2% to 114.3%": each gamble's return of one guess, from its worst guess to its
+// best, in the table's order.
+std::string doubleUpText(const nlohmann::json& table) {
+    std::vector<std::pair<std::string, std::pair<double, double>>> gambles;
+    for (const nlohmann::json& guess : table.at("double_up")) {
+        const std::string gamble = guess.at("gamble");
+        const double back = guess.at("collect_after_wins").at(0).at("return").get<double>();
+        if (gambles.empty() || gambles.back().first != gamble) {
+            gambles.push_back({gamble, {back, back}});
+        }
+        auto& [low, high] = gambles.back().second;
+        low = std::min(low, back);
+        high = std::max(high, back);
+    }
+    std::string text;
+    for (const auto& [gamble, range] : gambles) {
+        text += (text.empty() ? "" : ", ") + gamble + " " + percentText(range.first);
+        if (percentText(range.second) != percentText(range.first)) {
+            text += " to " + percentText(range.second);
+        }
+    }
+    return text;
+}
+
+double value(const nlohmann::json& entry, const char* key) {
+    return entry.at(key).at("value").get<double>();
+}
+
+} // namespace
+
+const nlohmann::json& machineFiguresTable() {
+    static const nlohmann::json table = [] {
+        std::ifstream file(SLOT_MACHINE_FIGURES);
+        if (!file) {
+            throw std::runtime_error(std::string("cannot read ") + SLOT_MACHINE_FIGURES);
+        }
+        return nlohmann::json::parse(file);
+    }();
+    return table;
+}
+
+std::string percentText(double share) {
+    return groupWhole(format("%.1f", 100 * share)) + "%";
+}
+
+std::string oneInText(double share) {
+    if (share <= 0) {
+        return "never";
+    }
+    const double every = 1 / share;
+    const bool whole = every >= 100 || std::fabs(every - std::round(every)) < 0.05;
+    return "1 in " + groupWhole(format(whole ? "%.0f" : "%.1f", every));
+}
+
+std::string groupedText(long long value) {
+    return groupWhole(std::to_string(value));
+}
+
+MachineFigureTexts machineFigureTexts(const nlohmann::json& table, const std::string& theme) {
+    MachineFigureTexts texts;
+    const nlohmann::json* entry = nullptr;
+    for (const nlohmann::json& machine : table.at("machines")) {
+        entry = machine.at("theme") == theme ? &machine : entry;
+    }
+    if (!entry) {
+        texts.notes.push_back("This machine has not been measured yet.");
+        return texts;
+    }
+    const nlohmann::json& low = entry->at("lowest_bet");
+    const nlohmann::json& high = entry->at("highest_bet");
+    const double hits = value(*entry, "hit_frequency");
+    const double freeSpins = value(*entry, "free_spin_frequency");
+    texts.lines = {
+        {"figure_rtp_lowest_bet", "Return at the lowest bet, " + betValueText(low), rtpText(low)},
+        {"figure_rtp_highest_bet", "Return at the highest bet, " + betValueText(high), rtpText(high)},
+        {"figure_hit_frequency", "A paid spin wins something",
+         oneInText(hits) + " spins (" + percentText(hits) + ")"},
+        {"figure_free_spins", "Free spins start", oneInText(freeSpins) + " paid spins"},
+    };
+    const double bonus = value(*entry, "bonus_game_frequency");
+    if (bonus > 0) {
+        texts.lines.push_back({"figure_bonus_games", "A bonus game opens", oneInText(bonus) + " paid spins"});
+    }
+    texts.lines.push_back({"figure_largest_win", "Largest win seen",
+                           groupWhole(format("%.0f", entry->at("largest_win_bets").get<double>())) +
+                               " x the bet (lines and free spins)"});
+    texts.lines.push_back({"figure_double_up", "A double-up guess returns", doubleUpText(table)});
+
+    const auto spins = table.at("spins_per_run").get<long long>();
+    texts.notes.push_back(
+        "Long-run averages of " + groupedText(spins) +
+        " simulated paid spins at each bet, played with this machine's own rules; in brackets, "
+        "the 95% range. Any session can pay far more or far less.");
+    if (value(low, "rtp") > 1) {
+        texts.notes.push_back("Bonus wheel prizes are fixed coins, so small bets return more.");
+    }
+    if (!entry->at("feature_measured").get<bool>()) {
+        texts.notes.push_back("The free-spin feature is not in these figures yet.");
+    }
+    return texts;
+}
+
+} // namespace ag
