@@ -11,6 +11,7 @@
 #include "engine/touch/EventDispatcher.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "engine/ui/MenuKeys.h"
 
 #include <algorithm>
 
@@ -89,16 +90,8 @@ void PopupPanel::onEnter() {
     swallow->setSwallowTouches(true);
     swallow->onTouchBegan = [](eng::Touch*) { return true; };
     dispatcher.addEventListenerWithSceneGraphPriority(swallow, this);
-    auto* keys = eng::EventListenerKeyboard::create();
-    keys->onKeyPressed = [this](eng::Key key) {
-        if (key == eng::Key::Escape) {
-            press(closeButton_);
-        } else if (key == eng::Key::Enter) {
-            press(confirmButton_);
-        }
-        return true; // no key reaches the screen under the panel
-    };
-    dispatcher.addEventListenerWithSceneGraphPriority(keys, this);
+    eng::MenuKeys::attach(
+        *this, [this] { return closeButton_; }, [this] { return confirmButton_; });
     popIn();
 }
 
@@ -128,12 +121,6 @@ void PopupPanel::popIn() {
 
 void PopupPanel::close() {
     removeFromParent();
-}
-
-void PopupPanel::press(eng::MenuItem* button) {
-    if (button && button->isVisible() && button->isEnabled()) {
-        button->activate();
-    }
 }
 
 eng::MenuItemSprite* PopupPanel::addPill(const std::string& caption, const char* colour, eng::Vec2 at,

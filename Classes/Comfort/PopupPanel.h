@@ -64,7 +64,6 @@ protected:
 
 private:
     void popIn();
-    static void press(eng::MenuItem* button);
 
     bool popupSet_ = false;
     bool flagBefore_ = false; // the pop-up flag when the panel opened

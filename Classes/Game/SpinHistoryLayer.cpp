@@ -11,6 +11,7 @@
 #include "engine/touch/EventDispatcher.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "engine/ui/MenuKeys.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -108,14 +109,7 @@ void SpinHistoryLayer::onEnter() {
     swallow->setSwallowTouches(true);
     swallow->onTouchBegan = [](eng::Touch*) { return true; };
     dispatcher.addEventListenerWithSceneGraphPriority(swallow, this);
-    auto* keys = eng::EventListenerKeyboard::create();
-    keys->onKeyPressed = [this](eng::Key key) {
-        if (key == eng::Key::Escape) {
-            close();
-        }
-        return true; // no key reaches the screen under the pop-up
-    };
-    dispatcher.addEventListenerWithSceneGraphPriority(keys, this);
+    eng::MenuKeys::attach(*this, eng::MenuKeys::item(closeButton_), nullptr);
 }
 
 void SpinHistoryLayer::onExit() {

@@ -8,6 +8,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/touch/EventDispatcher.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/MenuKeys.h"
 
 #include <string>
 
@@ -95,15 +96,7 @@ void PayTableLayer::onLayoutLoaded(eng::Node*) {
 
 void PayTableLayer::onEnter() {
     Layer::onEnter();
-    auto* keys = eng::EventListenerKeyboard::create();
-    keys->onKeyPressed = [this](eng::Key key) {
-        if (key == eng::Key::Escape) {
-            AudioManager::getInstance()->PlaySoundEffect(kClickSound);
-            close();
-        }
-        return true;
-    };
-    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    eng::MenuKeys::attach(*this, eng::MenuKeys::byTag(*this, {kCloseTag}), nullptr);
 }
 
 void PayTableLayer::onExit() {

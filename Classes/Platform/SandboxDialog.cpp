@@ -7,6 +7,7 @@
 #include "engine/touch/EventDispatcher.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "engine/ui/MenuKeys.h"
 
 #include <utility>
 
@@ -64,6 +65,7 @@ bool SandboxDialog::init(const std::string& heading, const std::vector<std::stri
     swallow->setSwallowTouches(true);
     swallow->onTouchBegan = [](eng::Touch*) { return true; };
     eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(swallow, this);
+    eng::MenuKeys::attach(*this, eng::MenuKeys::item(refuse_), eng::MenuKeys::item(confirm_));
     return true;
 }
 

@@ -2,7 +2,8 @@
 // SandboxDialog: how the desktop host asks the player to confirm what a phone's store or login service
 // would: a panel over the game (the game stays visible, dimmed, behind it) with a heading, a few lines
 // of text and two buttons, one that confirms ("Approve", "Log in") and one that refuses ("Decline",
-// "Cancel"). While it is open it swallows every touch, so nothing under it can be pressed.
+// "Cancel"). While it is open it swallows every touch and key, so nothing under it can be pressed; Enter
+// presses the confirming button and Escape the refusing one.
 //
 // It answers once, in one of two ways reported to `answered`: a button is pressed (true for the
 // confirming one) and the dialog removes itself; or it leaves the screen some other way first, with a

@@ -18,6 +18,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/touch/EventDispatcher.h"
+#include "engine/ui/MenuKeys.h"
 
 #include <cmath>
 #include <string>
@@ -113,6 +114,8 @@ eng::MenuItem::Callback CoinStoreLayer::menuHandler(std::string_view selector) {
 }
 
 void CoinStoreLayer::onLayoutLoaded(eng::Node*) {
+    eng::MenuKeys::attach(*this, eng::MenuKeys::byTag(*this, {kCloseTag}),
+                          eng::MenuKeys::byTag(*this, {kBuyTag}));
     eng::TextureCache& textures = eng::TextureCache::getInstance();
     for (const char* image :
          {kPlainFrame, kSelectedFrame, kBestGemFrame, kBestCoinFrame, kFirstPurchaseBadge}) {

@@ -14,6 +14,7 @@
 #include "engine/storage/UserDefault.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "engine/ui/MenuKeys.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ eng::MenuItem::Callback OptionsLayer::menuHandler(std::string_view selector) {
 }
 
 void OptionsLayer::onLayoutLoaded(eng::Node*) {
+    eng::MenuKeys::attach(*this, eng::MenuKeys::byTag(*this, {kCloseTag}), nullptr); // nothing to confirm
     storepopup::place(this, kScale);
     show(musicOff_, !AudioManager::isMusicOn);
     show(soundOff_, !AudioManager::isSoundOn);

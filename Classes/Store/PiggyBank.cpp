@@ -15,6 +15,7 @@
 #include "engine/layout/TimelinePlayer.h"
 #include "engine/nodes/Label.h"
 #include "engine/storage/UserDefault.h"
+#include "engine/ui/MenuKeys.h"
 
 namespace {
 
@@ -42,6 +43,8 @@ eng::MenuItem::Callback PiggyBank::menuHandler(std::string_view selector) {
 }
 
 void PiggyBank::onLayoutLoaded(eng::Node*) {
+    eng::MenuKeys::attach(*this, eng::MenuKeys::byTag(*this, {kCloseTag}),
+                          eng::MenuKeys::byTag(*this, {kBuyTag}));
     storepopup::place(this, storepopup::coverScale());
     if (balance_) {
         balance_->setString(cfg::formatTo3digitsValue(DataCenter::shared()->piggyCoins));

@@ -11,6 +11,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/layout/TimelinePlayer.h"
 #include "engine/nodes/Label.h"
+#include "engine/ui/MenuKeys.h"
 
 RewardVideoLayer* RewardVideoLayer::createLayer() {
     RewardVideoLayer* offer = storepopup::read<RewardVideoLayer>("RewardVideoLayer", "reward_video_layer");
@@ -32,6 +33,9 @@ eng::MenuItem::Callback RewardVideoLayer::menuHandler(std::string_view selector)
 }
 
 void RewardVideoLayer::onLayoutLoaded(eng::Node*) {
+    // Enter collects once the video has been watched, and starts it before.
+    eng::MenuKeys::attach(*this, eng::MenuKeys::byTag(*this, {kCloseTag}),
+                          eng::MenuKeys::byTag(*this, {kCollectTag, kWatchTag}));
     storepopup::place(this, storepopup::coverScale());
 }
 

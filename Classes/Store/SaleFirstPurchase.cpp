@@ -9,6 +9,7 @@
 #include "Classes/Store/StorePopup.h"
 #include "engine/core/RefPtr.h"
 #include "engine/storage/UserDefault.h"
+#include "engine/ui/MenuKeys.h"
 
 SaleFirstPurchase* SaleFirstPurchase::create(eng::Node* /*parent*/, bool chain) {
     SaleFirstPurchase* sale = storepopup::read<SaleFirstPurchase>("SaleFirstPurchase", "sale_store_layer");
@@ -27,6 +28,8 @@ eng::MenuItem::Callback SaleFirstPurchase::menuHandler(std::string_view selector
 }
 
 void SaleFirstPurchase::onLayoutLoaded(eng::Node*) {
+    eng::MenuKeys::attach(*this, eng::MenuKeys::byTag(*this, {kCloseTag}),
+                          eng::MenuKeys::byTag(*this, {kOpenStoreTag}));
     storepopup::place(this, storepopup::coverScale());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the store's pop-ups share: reading a pop-up's layout with its root as the pop-up's class, placing
-// a pop-up drawn for the 1370 x 768 pop-up space in the middle of the screen, and closing one.
+// a pop-up drawn for the 1370 x 768 pop-up space in the middle of the screen, and closing one. Each
+// pop-up gives its close and confirm buttons to eng::MenuKeys, so Escape and Enter press them.
 
 #include "engine/core/Node.h"
 #include "engine/layout/LayoutLoaderLibrary.h"
@@ -27,4 +28,4 @@ void place(eng::Node* popup, float scale, float contentWidth = kArtworkWidth);
 // Clears the pop-up open flag and takes `popup` off the screen.
 void close(eng::Node* popup);
 
-} // namespace shoppopup
+} // namespace storepopup

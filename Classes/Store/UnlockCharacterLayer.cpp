@@ -10,6 +10,7 @@
 #include "Classes/Store/StorePopup.h"
 #include "engine/core/RefPtr.h"
 #include "engine/nodes/Label.h"
+#include "engine/ui/MenuKeys.h"
 
 #include <string>
 
@@ -47,6 +48,8 @@ eng::MenuItem::Callback UnlockCharacterLayer::menuHandler(std::string_view selec
 }
 
 void UnlockCharacterLayer::onLayoutLoaded(eng::Node*) {
+    eng::MenuKeys::attach(*this, eng::MenuKeys::byTag(*this, {kCloseTag}),
+                          eng::MenuKeys::byTag(*this, {kOkTag}));
     storepopup::place(this, storepopup::coverScale());
 }
 

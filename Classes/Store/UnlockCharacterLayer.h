@@ -16,6 +16,9 @@ class UnlockCharacterLayer : public eng::Layer, public eng::LayoutBindable {
 public:
     // The depth the store opens at, over this pop-up's parent.
     static constexpr int kStoreZ = 100;
+    // The layout's buttons.
+    static constexpr int kOkTag = 1;
+    static constexpr int kCloseTag = 2;
 
     // Sets the pop-up open flag and shows `theme`'s level and price; null when the layout cannot be
     // read. The caller adds it to `parent`.

@@ -9,9 +9,11 @@
 #include "Classes/Platform/Host.h"
 #include "Classes/Store/CoinStoreLayer.h"
 #include "Classes/Store/OptionsLayer.h"
+#include "engine/core/Director.h"
 #include "engine/core/Sprite.h"
 #include "engine/script/SceneQuery.h"
 #include "engine/storage/UserDefault.h"
+#include "engine/touch/EventDispatcher.h"
 #include "tests/Data/Balances.h"
 #include "tests/Store/StoreTest.h"
 
@@ -64,6 +66,12 @@ protected:
         useDesktopHost({});
         GameApp app;
         ASSERT_TRUE(app.applicationDidFinishLaunching());
+    }
+
+    void pressKey(eng::Key key) {
+        eng::Director::getInstance()->getEventDispatcher()->dispatchKey(key, true);
+        eng::Director::getInstance()->getEventDispatcher()->dispatchKey(key, false);
+        harness.step();
     }
 
     DesktopHost* sandbox = nullptr;
@@ -144,6 +152,61 @@ TEST_F(DesktopHostTest, ADeclinedPurchaseCreditsNothingAndEndsIt) {
     EXPECT_EQ(spy.count("purchase_failure"), 1);
     EXPECT_FALSE(eng::UserDefault::shared().getBool(storekey::kFirstPurchase)) << "the bonus stays";
     EXPECT_EQ(store->getOffer(), 1);
+}
+
+TEST_F(DesktopHostTest, EnterApprovesAPurchaseOnceAndEscapeDeclinesIt) {
+    const struct {
+        eng::Key key;
+        std::int64_t coins;
+        int failures;
+    } cases[] = {
+        {eng::Key::Enter, 1000000 + 1500000, 0}, // the first coin pack, with the first-purchase bonus
+        {eng::Key::Escape, 1000000, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key == eng::Key::Enter ? "Enter" : "Escape");
+        setBalance(record(), 1000000, 5);
+        openQuietLobby();
+        CoinStoreLayer* store = openStore();
+        ASSERT_NE(store, nullptr);
+        buy(*store, CoinStoreLayer::kCoinsTab, 0);
+        ASSERT_NE(sandbox->getDialog(), nullptr);
+        pressKey(c.key);
+        EXPECT_EQ(sandbox->getDialog(), nullptr);
+        EXPECT_NE(find<CoinStoreLayer>(), nullptr) << "the key answered the dialog, not the store under it";
+        harness.advance(DesktopHost::kConfirmDelay + 0.1);
+        EXPECT_FALSE(GameUI::isProcessing());
+        EXPECT_EQ(record().getCoins(), c.coins);
+        EXPECT_EQ(storedCoins(), c.coins);
+        EXPECT_EQ(spy.count("purchase_failure"), c.failures);
+        harness.advance(2);
+        EXPECT_EQ(record().getCoins(), c.coins) << "once";
+        pressKey(eng::Key::Escape);
+        EXPECT_EQ(find<CoinStoreLayer>(), nullptr) << "then Escape closes the store";
+        EXPECT_FALSE(record().popupOpen);
+        leaveLobby();
+    }
+}
+
+TEST_F(DesktopHostTest, EnterLogsInToFacebookAndEscapeCancels) {
+    setCoins(record(), 1000000);
+    openQuietLobby();
+    harness.tapNode(eng::findShownNode(bar(), "options"));
+    OptionsLayer* options = find<OptionsLayer>();
+    ASSERT_NE(options, nullptr);
+    harness.tapNode(options->getFacebookButton());
+    ASSERT_NE(sandbox->getDialog(), nullptr);
+    pressKey(eng::Key::Escape);
+    EXPECT_EQ(sandbox->getDialog(), nullptr);
+    EXPECT_NE(find<OptionsLayer>(), nullptr) << "the options stay under the dialog";
+    EXPECT_EQ(record().getCoins(), 1000000);
+
+    harness.tapNode(options->getFacebookButton());
+    ASSERT_NE(sandbox->getDialog(), nullptr);
+    pressKey(eng::Key::Enter);
+    EXPECT_EQ(record().getCoins(), 1200000);
+    EXPECT_EQ(storedCoins(), 1200000);
+    EXPECT_EQ(eng::UserDefault::shared().getInteger(storekey::kFbLogin), 2);
 }
 
 TEST_F(DesktopHostTest, APurchaseApprovedJustBeforeAKillIsCreditedOnceAtTheNextStart) {
