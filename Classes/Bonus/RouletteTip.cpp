@@ -5,6 +5,7 @@
 #include "engine/core/Director.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/touch/EventDispatcher.h"
+#include "engine/ui/MenuKeys.h"
 
 #include <algorithm>
 
@@ -42,22 +43,14 @@ void RouletteTip::onEnter() {
     listener_->onTouchBegan = [](eng::Touch*) { return true; };
     eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
         listener_.get(), this);
-    keys_ = eng::EventListenerKeyboard::create();
-    keys_->onKeyPressed = [this](eng::Key key) {
-        if (key == eng::Key::Escape || key == eng::Key::Enter) {
-            close();
-        }
-        return true;
-    };
-    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys_.get(),
-                                                                                               this);
+    // The close button is the tip's only button: Enter presses it too.
+    eng::MenuKeys::attach(*this, eng::MenuKeys::byTag(*this, {kCloseTag}),
+                          eng::MenuKeys::byTag(*this, {kCloseTag}));
 }
 
 void RouletteTip::onExit() {
-    eng::Director::getInstance()->getEventDispatcher()->removeEventListener(listener_.get());
-    eng::Director::getInstance()->getEventDispatcher()->removeEventListener(keys_.get());
+    eng::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
     listener_ = nullptr;
-    keys_ = nullptr;
     Layer::onExit();
 }
 

@@ -10,7 +10,6 @@
 #include "engine/layout/LayoutBindable.h"
 
 namespace eng {
-class EventListenerKeyboard;
 class EventListenerTouchOneByOne;
 } // namespace eng
 
@@ -33,5 +32,4 @@ private:
 
     bool popupWasOpen_ = false;
     eng::RefPtr<eng::EventListenerTouchOneByOne> listener_;
-    eng::RefPtr<eng::EventListenerKeyboard> keys_;
 };
