@@ -116,19 +116,17 @@ MachineFigureTexts machineFigureTexts(const nlohmann::json& table, const std::st
     const auto headline = [picks](const nlohmann::json& bet) {
         return picks ? bet.at("rtp_by_pick").at("random") : bet.at("rtp");
     };
-    const std::string pickNote = picks ? ", a random pick" : "";
     const double hits = value(*entry, "hit_frequency");
     const double freeSpins = value(*entry, "free_spin_frequency");
     texts.lines = {
-        {"figure_rtp_lowest_bet", "Return at the lowest bet, " + betValueText(low) + pickNote,
-         rtpText(headline(low))},
-        {"figure_rtp_highest_bet", "Return at the highest bet, " + betValueText(high) + pickNote,
+        {"figure_rtp_lowest_bet", "Return at the lowest bet, " + betValueText(low), rtpText(headline(low))},
+        {"figure_rtp_highest_bet", "Return at the highest bet, " + betValueText(high),
          rtpText(headline(high))},
     };
     if (picks) {
         const nlohmann::json& byPick = low.at("rtp_by_pick");
         texts.lines.push_back(
-            {"figure_rtp_by_pick", "Always the girl / always the boy (lowest bet)",
+            {"figure_rtp_by_pick", "Lowest bet, always the girl / the boy",
              percentText(value(byPick, "girl")) + " / " + percentText(value(byPick, "boy"))});
     }
     if (entry->contains("special_stage")) {
@@ -162,22 +160,23 @@ MachineFigureTexts machineFigureTexts(const nlohmann::json& table, const std::st
     const auto spins = table.at("spins_per_run").get<long long>();
     texts.notes.push_back(
         "Long-run averages of " + groupedText(spins) +
-        " simulated paid spins at each bet, played with this machine's own rules; in brackets, "
-        "the 95% range. Any session can pay far more or far less.");
+        " simulated paid spins at each bet, with this machine's own rules; in brackets the 95% range. "
+        "A session can pay far more or less.");
     if (picks) {
-        texts.notes.push_back("The baby you pick changes the return: a won series pays twice. Before that "
-                              "doubling the machine returns " +
-                              percentText(value(low, "rtp")) + " at the lowest bet.");
+        texts.notes.push_back(
+            "Returns for a random pick; your pick changes them, as a won series pays twice. "
+            "Before that doubling the machine returns " +
+            percentText(value(low, "rtp")) + " at the lowest bet.");
     }
     if (entry->contains("special_stage")) {
         const nlohmann::json& stage = entry->at("special_stage");
         const nlohmann::json& jackpots = stage.at("jackpots");
-        texts.notes.push_back(
-            "Jackpot meters grown " + std::to_string(stage.at("jackpot_seconds").get<long long>()) +
-            " seconds when a stage is decided: MAJOR pays " +
-            format("%.0f", jackpots.at("major").at("pay_bets").get<double>()) + " and GRAND " +
-            format("%.0f", jackpots.at("grand").at("pay_bets").get<double>()) +
-            " x the bet; a grown meter pays more.");
+        texts.notes.push_back("Jackpot meters grown " +
+                              std::to_string(stage.at("jackpot_seconds").get<long long>()) +
+                              " seconds (just started): MAJOR pays " +
+                              format("%.0f", jackpots.at("major").at("pay_bets").get<double>()) + ", GRAND " +
+                              format("%.0f", jackpots.at("grand").at("pay_bets").get<double>()) +
+                              " x the bet; grown meters pay more.");
     }
     if (value(low, "rtp") > 1 && value(*entry, "bonus_game_frequency") > 0) {
         texts.notes.push_back("Bonus wheel prizes are fixed coins, so small bets return more.");

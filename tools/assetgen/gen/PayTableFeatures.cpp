@@ -137,25 +137,23 @@ StageFacts stageFacts(const MachineRules& rules) {
 FeaturePage lightCherryFeatures(const MachineRules& rules) {
     const StageFacts facts = stageFacts(rules);
     const auto bets = [](std::int64_t n) { return std::to_string(n) + " x the bet"; };
-    const std::string coins =
-        bets(facts.coinBets[0]) + ", " + bets(facts.coinBets[1]) + " or " + bets(facts.coinBets[2]);
+    const std::string coins = std::to_string(facts.coinBets[0]) + ", " + std::to_string(facts.coinBets[1]) +
+                              " or " + bets(facts.coinBets[2]);
     const std::string spins = std::to_string(facts.rewardSpins);
     const JackpotMeters& j = facts.jackpotsInBets;
     return {
         "SPECIAL STAGE",
-        freeSpinRule(rules) + " In every free spin one whole reel turns WILD. Coin specials are worth " +
-            coins + "; jackpot specials win a jackpot.",
+        "Coin specials pay " + coins +
+            ", jackpot specials a jackpot. SCATTERs win free spins, each with one whole reel WILD.",
         false,
-        {{"START", std::to_string(facts.smallestGroup) +
-                       " or more touching identical specials hold and start the stage."},
-         {"REWARD SPINS",
-          spins + " free reward spins; each growth of the group resets them to " + spins + "."},
-         {"GROWTH", "A special touching the group joins it and every held value x" +
-                        std::to_string(facts.growthFactor) + "."},
-         {"COLLECTION", "With no reward spin left every linked special pays. All " +
-                            std::to_string(SpecialStage::kCells) + " linked: the last pays again."},
-         {"JACKPOTS", "MINI " + bets(j.mini) + ", MINOR " + bets(j.minor) + "; MAJOR from " + bets(j.major) +
-                          " and GRAND from " + bets(j.grand) + ", growing on their meters."}}};
+        {{"START", std::to_string(facts.smallestGroup) + " or more touching identical specials start it."},
+         {"REWARD SPINS", spins + " free spins; each growth resets them to " + spins + "."},
+         {"GROWTH", "Specials touching the group join; values x" + std::to_string(facts.growthFactor) + "."},
+         {"COLLECTION", "No spins left: every linked special pays. A full board of " +
+                            std::to_string(SpecialStage::kCells) + ": the last pays again."},
+         {"JACKPOTS", "MINI " + bets(j.mini) + ", MINOR " + std::to_string(j.minor) + " x; MAJOR from " +
+                          std::to_string(j.major) + " x and GRAND from " + std::to_string(j.grand) +
+                          " x, growing on meters."}}};
 }
 
 } // namespace
