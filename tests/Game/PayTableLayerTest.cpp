@@ -374,6 +374,28 @@ const nlohmann::json& machineEntry(const nlohmann::json& figures, const std::str
     throw std::out_of_range(theme);
 }
 
+TEST_F(PayTableLayerTest, TheFeaturePagesStateTheStagesAndThePicksRules) {
+    // Coin specials 1 to 3 bets; three touching start the stage with three reward spins, a growth doubles
+    // the held coins; Mini 10 bets, Minor 20, Major from 45 and Grand from 260.
+    PayTableLayer* lightCherry = readPayTable("LightCherry");
+    ASSERT_NE(lightCherry, nullptr);
+    const eng::Node& stage = *lightCherry->getPage(2);
+    for (const char* words :
+         {"Coin specials pay 1, 2 or 3 x the bet", "3 or more touching identical specials",
+          "3 free spins; each growth resets them to 3", "held coins x2",
+          "A full board of 15: the last pays again", "MINI 10 x the bet, MINOR 20 x",
+          "MAJOR from 45 x and GRAND from 260 x"}) {
+        EXPECT_TRUE(showsWords(stage, words)) << words;
+    }
+    PayTableLayer* richbaby = readPayTable("Richbaby");
+    ASSERT_NE(richbaby, nullptr);
+    const eng::Node& pick = *richbaby->getPage(2);
+    for (const char* words : {"Every 9 that lands votes for the girl, every 8 the boy",
+                              "Reel 5 is WILD in every free spin", "leads or ties: the series pays x2"}) {
+        EXPECT_TRUE(showsWords(pick, words)) << words;
+    }
+}
+
 TEST_F(PayTableLayerTest, TheFeatureMachinesInformationPagesShowWhatTheirFeaturesAdd) {
     std::ifstream file(SLOT_SOURCE_DIR "/data/machine-figures.json");
     const nlohmann::json figures = nlohmann::json::parse(file);

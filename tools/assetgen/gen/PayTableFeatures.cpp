@@ -74,14 +74,14 @@ FeaturePage richbabyFeatures(const MachineRules& rules) {
             true,
             {{"", freeSpinRule(rules)},
              {"VOTES", "Every " + voterOf(rules, BabyVote::kGirl) + " that lands votes for the girl, every " +
-                           voterOf(rules, BabyVote::kBoy) + " for the boy."},
+                           voterOf(rules, BabyVote::kBoy) + " the boy."},
              {"LUCKY BABY", "Reel " + std::to_string(rules.freeSpinWildReel) +
                                 " is WILD in every free spin. Your baby leads" + (tieWins ? " or ties" : "") +
                                 ": the series pays x" + std::to_string(BabyVote::kWonFactor) + "."}}};
 }
 
-// What LightCherry's special stage does, read from its rules: a stage is started with groups of
-// `kind`'s special and played forward, so every number on the page is the rules' own.
+// What LightCherry's special stage does, read from its rules: stages are started with rows of
+// specials and played forward, so every number on the page is the rules' own.
 struct StageFacts {
     int smallestGroup = 0;        // touching identical specials that start a stage
     std::vector<int> coinBets;    // what "Special_1".."Special_3" pay, in bets
@@ -148,12 +148,13 @@ FeaturePage lightCherryFeatures(const MachineRules& rules) {
         false,
         {{"START", std::to_string(facts.smallestGroup) + " or more touching identical specials start it."},
          {"REWARD SPINS", spins + " free spins; each growth resets them to " + spins + "."},
-         {"GROWTH", "Specials touching the group join; values x" + std::to_string(facts.growthFactor) + "."},
+         {"GROWTH",
+          "Newcomers join at the start value; held coins x" + std::to_string(facts.growthFactor) + "."},
          {"COLLECTION", "No spins left: every linked special pays. A full board of " +
                             std::to_string(SpecialStage::kCells) + ": the last pays again."},
          {"JACKPOTS", "MINI " + bets(j.mini) + ", MINOR " + std::to_string(j.minor) + " x; MAJOR from " +
                           std::to_string(j.major) + " x and GRAND from " + std::to_string(j.grand) +
-                          " x, growing on meters."}}};
+                          " x on growing meters. One landing next to the group joins as a coin."}}};
 }
 
 } // namespace

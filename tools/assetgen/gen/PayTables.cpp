@@ -208,7 +208,7 @@ LayoutNode featuresPage(const MachineRules& rules) {
         y -=
             kWrappedLineHeight *
                 wrappedLines(paragraph.text, static_cast<std::size_t>(kParagraphCharsPerLine * width / 730)) +
-            10;
+            6;
     }
     return p;
 }
