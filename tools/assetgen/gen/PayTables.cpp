@@ -148,10 +148,10 @@ LayoutNode specialsPage(const ThemeInfo& theme, const MachineRules& rules) {
     const std::vector<double> columns =
         bonus ? std::vector<double>{190, 550, 910} : std::vector<double>{300, 800};
     const double width = bonus ? 320 : 440;
-    const double symbolY = 400, nameY = 300, ruleY = 248;
+    const double symbolY = 420, nameY = 300, ruleY = 248;
     const std::string replaced = bonus ? "SCATTER and BONUS" : "SCATTER";
 
-    p.add(symbolSprite(theme, "Wild", columns[0], symbolY, 150));
+    p.add(symbolSprite(theme, "Wild", columns[0], symbolY, 136));
     p.add(LayoutNode::label(kTitleFont, "WILD").position(columns[0], nameY).scale(0.7));
     p.add(wrapped("Stands in for every symbol on a line but " + replaced +
                       ". A line of WILDs alone pays nothing.",
@@ -161,7 +161,7 @@ LayoutNode specialsPage(const ThemeInfo& theme, const MachineRules& rules) {
 
     const PayTable table(*rules.symbols, rules.rows);
     const SymbolId scatter = *rules.symbols->find("Scatter");
-    p.add(symbolSprite(theme, "Scatter", columns[1], symbolY, 150));
+    p.add(symbolSprite(theme, "Scatter", columns[1], symbolY, 136));
     p.add(LayoutNode::label(kTitleFont, "SCATTER").position(columns[1], nameY).scale(0.7));
     p.add(text("Anywhere on the reels:", columns[1], ruleY - 16, 0.8));
     for (int n = 3; n <= 5; ++n) {
@@ -174,7 +174,7 @@ LayoutNode specialsPage(const ThemeInfo& theme, const MachineRules& rules) {
     }
 
     if (bonus) {
-        p.add(symbolSprite(theme, "Bonus", columns[2], symbolY, 150));
+        p.add(symbolSprite(theme, "Bonus", columns[2], symbolY, 136));
         p.add(LayoutNode::label(kTitleFont, "BONUS").position(columns[2], nameY).scale(0.7));
         p.add(wrapped("3 or more anywhere on the reels open a BONUS GAME.", columns[2], ruleY, width, 0.8)
                   .anchor(0.5, 1)
