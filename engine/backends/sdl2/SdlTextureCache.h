@@ -26,9 +26,9 @@ class Texture2D;
 
 class SdlTextureCache {
 public:
-    static constexpr std::uint64_t kFramesKept = 600; // ten seconds at 60 frames a second
-    static constexpr std::int64_t kUploadAheadPixels = 1024 * 1024;
-    static constexpr int kBandPixels = 64 * 1024; // converted at a time while uploading
+    static constexpr std::uint64_t kFramesKept = 600;                   // ten seconds at 60 frames a second
+    static constexpr std::int64_t kUploadAheadPixels = 4 * 1024 * 1024; // a few milliseconds
+    static constexpr int kBandPixels = 64 * 1024;                       // converted at a time while uploading
 
     explicit SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~SdlTextureCache();
