@@ -222,7 +222,7 @@ bool DailyBonusLayer::onKeyPressed(eng::Key key) {
         if (BonusRoulette* wheel = getWheel()) {
             wheel->pressSpinButton();
         }
-    } else if (key == eng::Key::Escape && menu_) {
+    } else if ((key == eng::Key::Escape || key == eng::Key::Enter) && menu_) {
         onPressCollect(menu_->getChildByTag(kCollectTag));
     }
     return true;

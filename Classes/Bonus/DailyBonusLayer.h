@@ -58,7 +58,7 @@ public:
     // "update_daily_scene": the wheel has stopped.
     void updateLayer(eng::Ref* sender);
     void onPressCollect(eng::Ref* sender);
-    // A key while the screen is open; always taken.
+    // A key while the screen is open (Space spins, Escape and Enter collect); always taken.
     bool onKeyPressed(eng::Key key);
 
     // The chained steps, in the order they run.

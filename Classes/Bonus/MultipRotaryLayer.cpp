@@ -273,9 +273,13 @@ void MultipRotaryLayer::buttonClicked(eng::Ref* sender) {
 }
 
 bool MultipRotaryLayer::onKeyPressed(eng::Key key) {
-    eng::Menu* menu = key == eng::Key::Space ? spinMenu_ : menu_;
-    auto* button =
-        menu ? menu->getChildByTag<eng::MenuItem>(key == eng::Key::Space ? kSpin : kBack) : nullptr;
+    // Space and Enter spin, Escape goes back; the other keys do nothing here.
+    const bool spins = key == eng::Key::Space || key == eng::Key::Enter;
+    if (!spins && key != eng::Key::Escape) {
+        return true;
+    }
+    eng::Menu* menu = spins ? spinMenu_ : menu_;
+    auto* button = menu ? menu->getChildByTag<eng::MenuItem>(spins ? kSpin : kBack) : nullptr;
     if (button && button->isEnabled() && menu->isEnabled()) { // where a tap would be taken
         buttonClicked(button);
     }

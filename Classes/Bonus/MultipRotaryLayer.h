@@ -59,7 +59,7 @@ public:
     void onExit() override;
 
     void buttonClicked(eng::Ref* sender);
-    // A key while the screen is on; always taken.
+    // A key while the screen is on (Space or Enter spin, Escape goes back); always taken.
     bool onKeyPressed(eng::Key key);
     // "show_result": the wheel stopped on the stop segment.
     void showResult(eng::Ref* payload);

@@ -44,7 +44,7 @@ void RouletteTip::onEnter() {
         listener_.get(), this);
     keys_ = eng::EventListenerKeyboard::create();
     keys_->onKeyPressed = [this](eng::Key key) {
-        if (key == eng::Key::Escape) {
+        if (key == eng::Key::Escape || key == eng::Key::Enter) {
             close();
         }
         return true;

@@ -3,7 +3,7 @@
 // wheel's prizes. It covers the screen and takes every touch until its close button (tag 1, handler
 // "button") removes it. The pop-up open flag is set while it shows and goes back to what it was when
 // it closes, so the bonus wheel over the machine keeps the machine's buttons locked. On a keyboard,
-// Escape closes it as its close button would; it takes every key while it shows.
+// Escape (or Enter) closes it as its close button would; it takes every key while it shows.
 
 #include "engine/core/Layer.h"
 #include "engine/core/RefPtr.h"

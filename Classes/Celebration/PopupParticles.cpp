@@ -1,5 +1,6 @@
 #include "Classes/Celebration/PopupParticles.h"
 
+#include "Classes/Comfort/ComfortSettings.h"
 #include "engine/actions/Actions.h"
 
 eng::RefPtr<eng::ParticleSystem> PopupParticles::start(eng::Node* popup, eng::ParticleSystem* layoutEffect,
@@ -7,7 +8,7 @@ eng::RefPtr<eng::ParticleSystem> PopupParticles::start(eng::Node* popup, eng::Pa
     if (layoutEffect) {
         layoutEffect->stopSystem();
     }
-    if (!holder) {
+    if (!holder || ComfortSettings::isMotionReduced()) {
         return nullptr;
     }
     eng::RefPtr<eng::ParticleSystem> effect = eng::ParticleSystem::create(show.file);

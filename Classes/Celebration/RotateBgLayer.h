@@ -2,7 +2,8 @@
 // RotateBgLayer: the base of the celebration pop-ups over the reels (bonus announcement, five of a
 // kind, free spins won, level-up, big win, total won). Each is a layer read from its own layout, with
 // two light bursts ("spriteBurst1", "spriteBurst2") turning slowly, opposite ways, behind the content
-// for the pop-up's whole life. A pop-up has no button: it shows for a fixed time and removes itself.
+// for the pop-up's whole life (standing still, and the pop-up fading in instead of bouncing, when the
+// player asked for reduced motion). A pop-up has no button: it shows for a fixed time and removes itself.
 //
 // A pop-up whose layout cannot be read is still made, bare (nothing shown): it keeps its timing, its
 // sounds and what it does on closing, so no pay-out is lost and the pop-up open flag is still cleared.
@@ -36,6 +37,9 @@ protected:
     // by `make` (T's constructor and init with the pop-up's arguments). `parent` is offered the
     // layout's bindings. Without a readable layout: a bare pop-up from `make`, told it has loaded.
     template <class T, class Make> static T* load(const char* layout, eng::Node* parent, Make make);
+
+    // Reduced motion: the pop-in ends at once and the content fades in instead of bouncing.
+    void fadeInInstead();
 
     // Runs `action` once, `delay` seconds from now (time passes while the pop-up is on screen).
     void after(float delay, const std::string& key, std::function<void()> action);

@@ -28,6 +28,11 @@ inline constexpr char kAutoSpinStar[] = "auto_spin_star";
 inline constexpr char kStarAutoSpinGenerator[] = "star_auto_spin_generator";
 inline constexpr char kAutoSpinOver[] = "auto_spin_over";
 inline constexpr char kOverAutoSpinGenerator[] = "over_auto_spin_generator";
+// Payload: the automatic spins left, shown on the spin button's auto face; no payload while auto-spin
+// runs until stopped.
+inline constexpr char kAutoSpinLeft[] = "auto_spin_left";
+// The player changed a comfort setting (ComfortSettings): screens apply it at once.
+inline constexpr char kComfortChanged[] = "comfort_changed";
 inline constexpr char kShowFreeSpinNum[] = "show_free_spin_num";
 inline constexpr char kShowRewardSpin[] = "show_reward_spin";
 inline constexpr char kShowLevelupTip[] = "show_levelup_tip";

@@ -39,6 +39,22 @@ inline constexpr char kSoundOn[] = "kSoundOn";             // the player's sound
 // The desktop host's purchases approved and not yet credited, one "code kind amount" line each.
 inline constexpr char kHostApprovedPurchases[] = "host.approved_purchases";
 
+// The player's comfort settings (ComfortSettings): volumes in tenths, 0 to 10 (integers); reduced
+// motion, larger amounts and the left-handed layout (booleans); the play-time reminder's interval in
+// minutes, 0 for none (integer).
+inline constexpr char kMusicVolume[] = "comfort_music_volume";
+inline constexpr char kEffectsVolume[] = "comfort_effects_volume";
+inline constexpr char kReducedMotion[] = "comfort_reduced_motion";
+inline constexpr char kLargerAmounts[] = "comfort_larger_amounts";
+inline constexpr char kLeftHanded[] = "comfort_left_handed";
+inline constexpr char kReminderMinutes[] = "comfort_reminder_minutes";
+// How auto-spin runs (AutoSpinChoice), integers: the number of spins (0 until stopped), stop when a
+// feature starts (boolean), the single win that stops it and the loss that stops it, in bets (0 none).
+inline constexpr char kAutoSpinCount[] = "auto_spin_count";
+inline constexpr char kAutoSpinStopOnFeature[] = "auto_spin_stop_on_feature";
+inline constexpr char kAutoSpinWinBets[] = "auto_spin_win_bets";
+inline constexpr char kAutoSpinLossBets[] = "auto_spin_loss_bets";
+
 // Per theme index: downloaded (written as a boolean, read back as an integer) and bought with gems.
 inline std::string levelInfoDownload(int theme) {
     return "level_info" + std::to_string(theme) + ".download";

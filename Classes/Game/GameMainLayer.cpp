@@ -5,11 +5,13 @@
 #include "Classes/Game/GameMainLayer.h"
 
 #include "Classes/Celebration/LevelUp.h"
+#include "Classes/Comfort/ComfortLayout.h"
 #include "Classes/Data/DataCenter.h"
 #include "Classes/Data/NotificationNames.h"
 #include "Classes/Data/NotificationPayload.h"
 #include "Classes/Data/StoreKeys.h"
 #include "Classes/Gamble/DoubleUpGamble.h"
+#include "Classes/Game/AutoSpinSettingsLayer.h"
 #include "Classes/Game/GameSceneBottomUI.h"
 #include "Classes/Game/GameSceneTopUI.h"
 #include "Classes/Game/LevelBgLayer.h"
@@ -60,10 +62,6 @@ constexpr eng::Vec2 kHistoryButtonPosition{1262, 738};
 constexpr float kHistoryButtonScale = 0.6f;
 
 GameMainLayer* g_instance = nullptr;
-
-void notAvailableYet(const char* what) {
-    eng::logInfo(kLogTag, std::string(what) + " not available yet");
-}
 
 } // namespace
 
@@ -124,6 +122,7 @@ void GameMainLayer::onLayoutLoaded(eng::Node* root) {
             button->setScale(k);
             button->setPosition(win.width - kSpinButtonRight * k, kSpinButtonBottom * k);
             bg->addChild(button, kSpinButtonZ, kSpinButtonTag);
+            AutoSpinSettingsLayer::addOpener(bg, button);
         }
     }
 
@@ -148,6 +147,9 @@ void GameMainLayer::onLayoutLoaded(eng::Node* root) {
         }
     }
     addHistoryButton();
+    if (LevelBgLayer* bg = levelBg()) {
+        ComfortLayout::forMachineScreen(*bg);
+    }
 }
 
 void GameMainLayer::addHistoryButton() {
@@ -334,10 +336,17 @@ void GameMainLayer::normalSpinBtnCall(eng::Ref*) {
 
 void GameMainLayer::autoSpinStarGenerator(eng::Ref*) {
     autoSpin_ = true;
+    const DataCenter& data = *DataCenter::shared();
+    autoSpinRun_.begin(AutoSpinChoice::load(), data.getCoins(), Bet::getBetValue(data.getBet()));
+    showAutoSpinsLeft();
 }
 
 void GameMainLayer::overAutoSpinGenerator(eng::Ref*) {
     autoSpin_ = false;
+    // A run that waits for a feature outlives the machine's own end of auto-spin for that feature.
+    if (autoSpinRun_.state() == AutoSpinRun::State::Running) {
+        autoSpinRun_.end();
+    }
     // A tap ends auto-spin: the spin it had already planned must not follow.
     unschedule(&GameMainLayer::autoSpin);
 }
@@ -368,6 +377,9 @@ void GameMainLayer::showRewardVideo(eng::Ref* payload) {
     if (notify::intValue(payload) == 1) {
         rewardVideoWanted_ = true;
     }
+    if (rewardVideoWanted_ && isPlaying()) {
+        return; // never over a turning reel or a feature: offered once the machine stands still
+    }
     if (rewardVideoWanted_ && ChartboostX::sharedChartboostX()->hasRewardedVideo()) {
         rewardVideoWanted_ = false;
         LevelBgLayer* bg = levelBg();
@@ -382,6 +394,16 @@ void GameMainLayer::showRewardVideo(eng::Ref* payload) {
         }
     }
     data.popupOpen = false;
+}
+
+bool GameMainLayer::isPlaying() const {
+    return !landed_ || freeSpinMode_ || autoSpin_ || bonusPending_ || stageFlag_;
+}
+
+void GameMainLayer::offerWantedVideo(float) {
+    if (rewardVideoWanted_) {
+        showRewardVideo(nullptr);
+    }
 }
 
 void GameMainLayer::finishRewardVideo(eng::Ref*) {

@@ -5,7 +5,8 @@
 // reel motion, and when the last reel stands still shows what the spin was worth: line wins shown one by one,
 // free spins on three or more Scatters (with a whole-reel Wild on every free spin), a bonus game on three
 // Bonus symbols, the five-of-a-kind, big-win and level-up pop-ups. It also answers the machine screen's
-// buttons (relayed by LevelBgLayer) and the broadcast requests to spin.
+// buttons (relayed by LevelBgLayer) and the broadcast requests to spin, and runs auto-spin as the
+// player chose it (AutoSpinRun: a count, a feature, a single win or a loss ends a run).
 //
 // Every theme but "Richbaby" and "LightCherry" plays this class as it is; those two derive from it and
 // replace some of its virtual operations.
@@ -17,6 +18,7 @@
 
 #include "Classes/Data/JournalEntry.h"
 #include "Classes/Data/PlayInProgress.h"
+#include "Classes/Game/AutoSpinRun.h"
 #include "Classes/Rules/Grid.h"
 #include "Classes/Rules/MachineRules.h"
 #include "Classes/Rules/Result.h"
@@ -122,6 +124,7 @@ public:
     // --- Spin cycle ----------------------------------------------------------------------------
     // A spin request: starts a spin, or quick-stops the moving reels.
     void doSpin();
+    // The next automatic spin, unless the player's auto-spin choice ends the run here.
     void autoSpin(float dt);
     void freespinSchedule(float dt);
     // The grid on the reels: n = 4 to 8 turns every cell of reel n - 4 (0-based) into "Wild"; any other
@@ -159,6 +162,10 @@ public:
     void showLevelUpTip(eng::Ref* payload);
     void closePopup(eng::Ref* payload);
     void showRewardVideo(eng::Ref* payload);
+    // A video wished for while the machine was playing is offered once its result has been shown.
+    void offerWantedVideo(float dt);
+    // The reels turn, or a series, an auto-spin run, a bonus game or a machine feature is under way.
+    bool isPlaying() const;
     void finishRewardVideo(eng::Ref* payload);
     void showInterstitial(eng::Ref* payload);
 
@@ -203,6 +210,7 @@ public:
     const SpinOutcome& getOutcome() const { return outcome_; }
     bool isQuickStop() const { return quickStop_; }
     bool isAutoSpin() const { return autoSpin_; }
+    const AutoSpinRun& getAutoSpinRun() const { return autoSpinRun_; }
     bool isFreeSpinMode() const { return freeSpinMode_; }
     int getFreeSpinsLeft() const { return freeSpinsLeft_; }
     std::int64_t getFreeSpinTotal() const { return freeSpinTotal_; }
@@ -251,6 +259,11 @@ protected:
     void reelEnded(int reel);
     void showAnim(float dt);
     void stopFreeSpinDriver();
+    // The spin button shows the automatic spins left ("auto_spin_left").
+    void showAutoSpinsLeft() const;
+    // A feature has ended an auto-spin run that goes on after it: waits until the machine is free again.
+    void waitForFeatureToEnd();
+    void resumeAutoSpin(float dt);
     // Settles the spin just drawn in the wallet, with the experience, a level-up and the piggy bank, and
     // records what the screen still has to show or play of it.
     void settleSpin(std::int64_t bet);
@@ -307,6 +320,7 @@ protected:
     bool bonusPending_ = false;
     int lineDisplayCount_ = 0; // actions tagged kLineDisplayTag + 0 .. count - 1
     bool autoSpin_ = false;
+    AutoSpinRun autoSpinRun_;
     bool stageFlag_ = false; // a machine feature owns the reels (LightCherry)
     bool bigWildMode_ = true;
     bool rewardVideoWanted_ = false;

@@ -59,6 +59,10 @@ constexpr float kShowResultDelay = 0.1f;
 constexpr float kShowResultDelayFree = 0.15f;
 constexpr std::array<float, 5> kReelSeconds{1.2f, 1.45f, 1.75f, 2.0f, 2.25f};
 constexpr std::array<float, 5> kQuickStopSpeed{4.0f, 4.3f, 4.6f, 4.9f, 5.2f};
+// An auto-spin run that goes on after a feature looks this often for the machine to be free, and spins
+// this long after it is.
+constexpr float kResumeCheckSeconds = 0.5f;
+constexpr float kResumeSeconds = 1.0f;
 
 } // namespace
 
@@ -206,6 +210,11 @@ void GameMainLayer::doSpin() {
     }
     if (!autoSpin_ && !freeSpinMode_ && !stageFlag_) {
         notify::post(notify::kStopSpin, 1);
+        autoSpinRun_.end(); // a spin by hand ends a run that waited for a feature
+    }
+    if (autoSpin_ && !freeSpinMode_) {
+        autoSpinRun_.countSpin();
+        showAutoSpinsLeft();
     }
     // The winning lines of the last result stop cycling now.
     unschedule(&GameMainLayer::showWinAnimation);
@@ -299,7 +308,44 @@ void GameMainLayer::settleSpin(std::int64_t bet) {
 }
 
 void GameMainLayer::autoSpin(float) {
+    const DataCenter& data = *DataCenter::shared();
+    if (autoSpinRun_.endsAfter(data.lastSpinWin, data.getCoins())) {
+        notify::post(notify::kAutoSpinOver);
+        return;
+    }
     doSpin();
+}
+
+void GameMainLayer::showAutoSpinsLeft() const {
+    if (autoSpinRun_.isCounting()) {
+        notify::post(notify::kAutoSpinLeft, autoSpinRun_.spinsLeft());
+    } else {
+        notify::post(notify::kAutoSpinLeft);
+    }
+}
+
+void GameMainLayer::waitForFeatureToEnd() {
+    autoSpinRun_.waitForFeature();
+    schedule(&GameMainLayer::resumeAutoSpin, kResumeCheckSeconds);
+}
+
+void GameMainLayer::resumeAutoSpin(float) {
+    const DataCenter& data = *DataCenter::shared();
+    if (autoSpinRun_.state() != AutoSpinRun::State::WaitingForFeature) {
+        unschedule(&GameMainLayer::resumeAutoSpin);
+        return;
+    }
+    const bool free = !data.popupOpen && canSpin_ && landed_ && !freeSpinMode_ && !bonusPending_ &&
+                      data.reelMotionState == DataCenter::kReelsStopped;
+    if (!free) {
+        return;
+    }
+    unschedule(&GameMainLayer::resumeAutoSpin);
+    autoSpinRun_.goOn();
+    autoSpin_ = true;
+    notify::post(notify::kAutoSpinStar); // the button's auto face
+    showAutoSpinsLeft();
+    scheduleOnce(&GameMainLayer::autoSpin, kResumeSeconds);
 }
 
 void GameMainLayer::freespinSchedule(float) {

@@ -110,6 +110,9 @@ void GameMainLayer::onAnimation() {
     bonusPending_ = bonusTrigger;
     if (scatterCount == 0 && bonusTrigger) {
         if (autoSpin_) {
+            if (autoSpinRun_.goesOnThroughFeatures()) {
+                waitForFeatureToEnd();
+            }
             notify::post(notify::kAutoSpinOver);
         }
         canSpin_ = false;
@@ -183,6 +186,7 @@ void GameMainLayer::onAnimation() {
     }
     if (!freeSpinMode_ && !autoSpin_) {
         notify::post(notify::kStopSpin);
+        scheduleOnce(&GameMainLayer::offerWantedVideo, pause);
     }
     if (freeSpinMode_) {
         if (freeSpinsLeft_ == 0) {
@@ -237,6 +241,9 @@ void GameMainLayer::freeSpins(int count) {
     }
     showFreeSpinNum();
     unschedule(&GameMainLayer::autoSpin);
+    if (autoSpin_ && autoSpinRun_.goesOnThroughFeatures()) {
+        waitForFeatureToEnd();
+    }
     autoSpin_ = false;
     schedule(&GameMainLayer::freespinSchedule, kFreeSpinInterval, eng::kRepeatForever, kFreeSpinFirst);
     freeSpinMode_ = true;

@@ -1,5 +1,6 @@
 #include "Classes/Game/GameSceneBottomUI.h"
 
+#include "Classes/Comfort/ComfortSettings.h"
 #include "Classes/Data/DataCenter.h"
 #include "Classes/Game/BindNode.h"
 #include "Classes/Game/LevelBgLayer.h"
@@ -83,7 +84,7 @@ void GameSceneBottomUI::showDoubleBonus(bool show) {
         return;
     }
     doubleMenu_->setVisible(show);
-    if (show) {
+    if (show && !ComfortSettings::isMotionReduced()) {
         if (eng::TimelinePlayer* player = eng::TimelinePlayer::of(this)) {
             player->play(kDoubleTimeline);
         }

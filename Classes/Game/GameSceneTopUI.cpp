@@ -1,5 +1,6 @@
 #include "Classes/Game/GameSceneTopUI.h"
 
+#include "Classes/Comfort/ComfortSettings.h"
 #include "Classes/Data/DataCenter.h"
 #include "Classes/Data/NotificationNames.h"
 #include "Classes/Data/StoreKeys.h"
@@ -171,8 +172,11 @@ void GameSceneTopUI::showCoinsTooFew() {
                                       eng::ScaleTo::create(kTooFewPulse, scale)});
     };
     eng::Label* label = coinLabel_;
-    eng::Action* flash = eng::Sequence::create(
-        {pulse(), pulse(), eng::CallFunc::create([label, colour] { label->setColor(colour); })});
+    auto restore = eng::CallFunc::create([label, colour] { label->setColor(colour); });
+    // With reduced motion the balance turns red for as long, without pulsing.
+    eng::Action* flash = ComfortSettings::isMotionReduced()
+                             ? eng::Sequence::create({eng::DelayTime::create(4 * kTooFewPulse), restore})
+                             : eng::Sequence::create({pulse(), pulse(), restore});
     flash->setTag(kTooFewActionTag);
     coinLabel_->runAction(flash);
 }

@@ -1,5 +1,6 @@
 #include "Classes/Game/LevelBgLayer.h"
 
+#include "Classes/Comfort/ComfortSettings.h"
 #include "Classes/Game/FreeSpinBanner.h"
 #include "Classes/Game/GameSceneBottomUI.h"
 #include "Classes/Game/GameSceneTopUI.h"
@@ -111,6 +112,9 @@ void LevelBgLayer::showStarAnimation() {
     if (bottomUI_) {
         bottomUI_->showDoubleBonus(false);
     }
+    if (ComfortSettings::isMotionReduced()) {
+        return; // the stars flash at the top of their rise
+    }
     const float k = screenFactor();
     const eng::Size screen = eng::Director::getInstance()->getWinSize();
     const eng::Vec2 start(screen.width - 180 * k, 50 * k);
@@ -168,7 +172,7 @@ int LevelBgLayer::coinCountForWin(std::int64_t amount) {
 }
 
 void LevelBgLayer::showDropCoinAnimation(std::int64_t amount) {
-    if (amount == 0) {
+    if (amount == 0 || ComfortSettings::isMotionReduced()) {
         return;
     }
     const eng::Size visible = eng::Director::getInstance()->getVisibleSize();

@@ -7,6 +7,7 @@
 #include "Classes/Platform/AudioManager.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Sprite.h"
+#include "engine/nodes/Label.h"
 #include "engine/nodes/LabelAtlas.h"
 #include "engine/ui/MenuItem.h"
 
@@ -18,6 +19,9 @@ constexpr float kIdleScale = 0.98f;
 constexpr int kDigitWidth = 58;
 constexpr int kDigitHeight = 80;
 constexpr float kCounterOffset = -0.25f; // of the idle image's width, from the centre
+constexpr const char* kSpinsLeftFont = "font_bet.fnt";
+constexpr float kSpinsLeftDrop = 0.36f; // of the auto face's height, below its middle
+constexpr float kSpinsLeftScale = 0.85f;
 
 void setShown(eng::Node* node, bool shown) {
     if (node) {
@@ -63,6 +67,16 @@ bool SpinBtnNode::init() {
     stopFace_ = addFace(this, "stop.png", false);
     freeSpinWords_ = addFace(this, "spin_free_words.png", false, {0.55f, 0.5f});
     rewardSpinWords_ = addFace(this, "spin_reward_words.png", false, {0.55f, 0.5f});
+    if (autoFace_) {
+        autoSpinsLeft_ = eng::Label::createWithBMFont(kSpinsLeftFont, "");
+        if (autoSpinsLeft_) {
+            const eng::Size face = autoFace_->getContentSize();
+            autoSpinsLeft_->setPosition(face.width / 2, face.height * (0.5f - kSpinsLeftDrop));
+            autoSpinsLeft_->setScale(kSpinsLeftScale);
+            autoSpinsLeft_->setVisible(false);
+            autoFace_->addChild(autoSpinsLeft_, 1);
+        }
+    }
     counter_ = eng::LabelAtlas::create("0", "spin_free_num.png", kDigitWidth, kDigitHeight, '0');
     if (counter_) {
         counter_->setAnchorPoint({0.5f, 0.5f});
@@ -81,6 +95,7 @@ void SpinBtnNode::onEnter() {
     centre.addObserver(this, &SpinBtnNode::autoSpinStar, notify::kAutoSpinStar);
     centre.addObserver(this, &SpinBtnNode::stopSpin, notify::kStopSpin);
     centre.addObserver(this, &SpinBtnNode::showRewardNum, notify::kShowRewardSpin);
+    centre.addObserver(this, &SpinBtnNode::showAutoSpinsLeft, notify::kAutoSpinLeft);
 }
 
 void SpinBtnNode::onExit() {
@@ -122,6 +137,15 @@ void SpinBtnNode::autoSpinStar(eng::Ref*) {
     setShown(autoFace_, true);
     setShown(spinFace_, false);
     setShown(stopFace_, false);
+}
+
+void SpinBtnNode::showAutoSpinsLeft(eng::Ref* payload) {
+    if (!autoSpinsLeft_) {
+        return;
+    }
+    const std::optional<int> left = notify::intValue(payload);
+    autoSpinsLeft_->setString(left ? std::to_string(*left) : std::string());
+    autoSpinsLeft_->setVisible(left.has_value());
 }
 
 void SpinBtnNode::stopSpin(eng::Ref* payload) {

@@ -10,6 +10,7 @@
 #include "engine/core/Node.h"
 
 namespace eng {
+class Label;
 class LabelAtlas;
 class MenuItemSprite;
 class Sprite;
@@ -33,6 +34,8 @@ public:
     void autoSpinStar(eng::Ref* payload);
     void stopSpin(eng::Ref* payload);
     void showRewardNum(eng::Ref* payload);
+    // The automatic spins left, on the auto face (none while auto-spin runs until stopped).
+    void showAutoSpinsLeft(eng::Ref* payload);
 
     eng::MenuItemSprite* getButtonItem() const { return buttonItem_; }
     SpinBtn* getButtonMenu() const { return buttonMenu_; }
@@ -42,6 +45,8 @@ public:
     eng::Sprite* getFreeSpinWords() const { return freeSpinWords_; }
     eng::Sprite* getRewardSpinWords() const { return rewardSpinWords_; }
     eng::LabelAtlas* getCounter() const { return counter_; }
+    // A child of the auto face, so it goes with it.
+    eng::Label* getAutoSpinsLeftLabel() const { return autoSpinsLeft_; }
 
 private:
     // The idle look: the spin face, no stop face, no words, no counter.
@@ -58,4 +63,5 @@ private:
     eng::Sprite* freeSpinWords_ = nullptr;
     eng::Sprite* rewardSpinWords_ = nullptr;
     eng::LabelAtlas* counter_ = nullptr;
+    eng::Label* autoSpinsLeft_ = nullptr;
 };

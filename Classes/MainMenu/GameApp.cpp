@@ -1,5 +1,7 @@
 #include "Classes/MainMenu/GameApp.h"
 
+#include "Classes/Comfort/ComfortSettings.h"
+#include "Classes/Comfort/ComfortSettingsLayer.h"
 #include "Classes/Data/DataCenter.h"
 #include "Classes/Data/NotificationNames.h"
 #include "Classes/Data/NotificationPayload.h"
@@ -108,6 +110,12 @@ bool GameApp::applicationDidFinishLaunching() {
     eng::FileUtils::getInstance().setSearchPaths(paths);
 
     setDownloadSettings(settings_.download);
+    ComfortSettings::load().applyVolumes();
+    ComfortSettingsLayer::offerInOptions();
+    if (!reminder_) {
+        reminder_ = PlayTimeReminder::create();
+    }
+    reminder_->start();
     // A spin the last run left under way was completed when the record loaded: say so, once.
     if (const std::string notice = DataCenter::shared()->takeCompletedPlayNotice(); !notice.empty()) {
         eng::messageBox().show(notice, "Welcome back");

@@ -9,10 +9,12 @@
 // screen, which opens the lobby. One GameApp runs per process; it is the ad bridge's listener from
 // launch until it is destroyed.
 
+#include "Classes/Comfort/PlayTimeReminder.h"
 #include "Classes/MainMenu/GFXSet.h"
 #include "Classes/MainMenu/GameSettings.h"
 #include "Classes/Platform/ChartboostXDelegate.h"
 #include "Classes/Rules/FastSource.h"
+#include "engine/core/RefPtr.h"
 #include "engine/platform/Application.h"
 
 #include <memory>
@@ -51,4 +53,5 @@ public:
 private:
     GameSettings settings_;
     std::unique_ptr<rnd::FastSource> seededSource_; // installed for the main thread when seeded
+    eng::RefPtr<PlayTimeReminder> reminder_;        // the session clock, from launch
 };

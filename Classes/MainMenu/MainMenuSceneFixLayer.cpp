@@ -1,5 +1,7 @@
 #include "Classes/MainMenu/MainMenuSceneFixLayer.h"
 
+#include "Classes/Comfort/ComfortLayout.h"
+#include "Classes/Comfort/ComfortSettings.h"
 #include "Classes/Data/DataCenter.h"
 #include "Classes/Data/NotificationNames.h"
 #include "Classes/Data/NotificationPayload.h"
@@ -152,6 +154,7 @@ void MainMenuSceneFixLayer::onEnter() {
         addPiggyButton();
         showHourlyAmount();
         addHistoryButton();
+        ComfortLayout::forLobbyBar(*this, coinLabel_, gemLabel_);
     }
     showExperience();
     addTouchListener();
@@ -347,7 +350,8 @@ void MainMenuSceneFixLayer::updateWaitCollectTime(float /*dt*/) {
 }
 
 void MainMenuSceneFixLayer::addFlyCoinCollect(float /*dt*/) {
-    if (!fallingCoins_ || fallingCoins_->getChildByTag(kFallingCoinsTag)) {
+    if (!fallingCoins_ || fallingCoins_->getChildByTag(kFallingCoinsTag) ||
+        ComfortSettings::isMotionReduced()) {
         return;
     }
     if (eng::ParticleSystem* coins = eng::ParticleSystem::create(kFallingCoins)) {
@@ -453,7 +457,7 @@ void MainMenuSceneFixLayer::buttonClicked(eng::Ref* sender) {
 
 void MainMenuSceneFixLayer::updateCoinOrDiamondEffect(eng::Ref* /*payload*/) {
     showCounters();
-    if (coinLabel_) {
+    if (coinLabel_ && !ComfortSettings::isMotionReduced()) {
         if (eng::Node* sparkle = eng::LayoutReader().read(kCoinParticleLayout)) {
             // The counter's own position taken through the counter's transform: the offset was tuned
             // for that, and lands the sparkle at the end of the amount.

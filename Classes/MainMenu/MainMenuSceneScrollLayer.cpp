@@ -1,5 +1,6 @@
 #include "Classes/MainMenu/MainMenuSceneScrollLayer.h"
 
+#include "Classes/Comfort/ComfortSettings.h"
 #include "Classes/Data/DataCenter.h"
 #include "Classes/Data/NotificationNames.h"
 #include "Classes/Data/NotificationPayload.h"
@@ -183,6 +184,9 @@ void MainMenuSceneScrollLayer::update(float /*dt*/) {
 }
 
 void MainMenuSceneScrollLayer::spawnTouchParticle(eng::Vec2 location) {
+    if (ComfortSettings::isMotionReduced()) {
+        return;
+    }
     if (eng::ParticleSystem* particles = eng::ParticleSystem::create(kTouchParticle)) {
         particles->setPosition(convertToNodeSpace(location));
         particles->setAutoRemoveOnFinish(true);

@@ -1,5 +1,9 @@
 #include "apps/desktop/DesktopKeys.h"
 
+#include "Classes/Comfort/ComfortSettingsLayer.h"
+#include "Classes/Data/DataCenter.h"
+#include "Classes/Game/GameMainLayer.h"
+#include "Classes/Game/GameSceneBottomUI.h"
 #include "Classes/Game/GameSceneTopUI.h"
 #include "Classes/Game/SpinBtnNode.h"
 #include "engine/core/Director.h"
@@ -43,6 +47,25 @@ void DesktopKeys::handleKey(eng::Key key, bool down) {
             tapHome();
         }
         break;
+    case eng::Key::Up:
+    case eng::Key::Right:
+        if (down) {
+            tapBet(GameMainLayer::kBetUp);
+        }
+        break;
+    case eng::Key::Down:
+    case eng::Key::Left:
+        if (down) {
+            tapBet(GameMainLayer::kBetDown);
+        }
+        break;
+    case eng::Key::F2:
+        if (down && !DataCenter::shared()->popupOpen) {
+            ComfortSettingsLayer::open();
+        }
+        break;
+    case eng::Key::Enter:
+        break; // only pop-ups have something to confirm
     }
 }
 
@@ -69,6 +92,22 @@ void DesktopKeys::tapHome() {
         return;
     }
     const eng::Vec2 point = eng::worldRectOf(*menu->getChildren().front()).center();
+    queue(eng::TouchPhase::Began, point);
+    queue(eng::TouchPhase::Ended, point);
+}
+
+void DesktopKeys::tapBet(int tag) {
+    const GameSceneBottomUI* bar = shown<GameSceneBottomUI>("GameSceneBottomUI");
+    const eng::Node* button = nullptr;
+    for (const eng::Node* child : bar ? bar->getChildren() : std::vector<eng::Node*>{}) {
+        if (dynamic_cast<const eng::Menu*>(child) && child->getChildByTag(tag)) {
+            button = child->getChildByTag(tag);
+        }
+    }
+    if (!button || !eng::isShown(*button)) {
+        return;
+    }
+    const eng::Vec2 point = eng::worldRectOf(*button).center();
     queue(eng::TouchPhase::Began, point);
     queue(eng::TouchPhase::Ended, point);
 }

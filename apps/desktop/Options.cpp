@@ -99,7 +99,11 @@ void declare(CommandLine& line, Options& options) {
         });
     line.footer("Keys in the window:\n"
                 "  Space   the spin button on a machine: tap it to spin, hold it a second for auto-spin\n"
-                "  Escape  back to the lobby from a machine");
+                "  Escape  back to the lobby from a machine; in a pop-up, its close button\n"
+                "  Enter   in a pop-up, its confirm button (START, DONE, CONTINUE, SPIN, COLLECT)\n"
+                "  Up, Right / Down, Left  raise / lower the bet on a machine\n"
+                "  F2      the comfort settings (volumes, reduced motion, larger amounts,\n"
+                "          left-handed layout, play-time reminder)");
 }
 
 } // namespace

@@ -103,6 +103,12 @@ bool TimelinePlayer::runCallbacks(double from, double to) {
     return true;
 }
 
+void TimelinePlayer::skipToEnd() {
+    if (running_) {
+        tick(static_cast<float>(running_->timeline->duration - elapsed_));
+    }
+}
+
 void TimelinePlayer::tick(float dt) {
     for (int ends = 0; running_; ++ends) {
         const double duration = running_->timeline->duration;

@@ -52,6 +52,9 @@ public:
     bool play(std::string_view name);
     // Leaves every property where it is; no completion is reported.
     void stop();
+    // Brings the running timeline to its end at once, as if its time had passed: every property at its
+    // end value, the call-backs on the way run, then its completion and its `next`, as at a normal end.
+    void skipToEnd();
     bool hasTimeline(std::string_view name) const { return find(name) != nullptr; }
     // The running timeline's name, or "" when none runs.
     const std::string& getRunningName() const;

@@ -11,7 +11,8 @@
 //   tap-node NAME [TAG]        tap the centre of the first visible node called NAME (its name, its
 //                              bound member name or its class name), or of its first visible
 //                              descendant with the tag TAG
-//   key KEY                    press and release a key: space or escape
+//   key KEY                    press and release a key: space, escape, enter, the arrows
+//                              (left, right, up, down) or f2
 //   key-down KEY / key-up KEY
 //   hold-key KEY S             press a key, keep it down S seconds, release it
 //   screenshot PATH            write the frame shown as PNG

@@ -6,8 +6,8 @@ namespace eng {
 namespace {
 
 constexpr std::pair<std::string_view, Key> kNames[] = {
-    {"space", Key::Space},
-    {"escape", Key::Escape},
+    {"space", Key::Space}, {"escape", Key::Escape}, {"enter", Key::Enter}, {"left", Key::Left},
+    {"right", Key::Right}, {"up", Key::Up},         {"down", Key::Down},   {"f2", Key::F2},
 };
 
 } // namespace

@@ -8,11 +8,12 @@
 
 namespace eng {
 
-enum class Key { Space, Escape };
+enum class Key { Space, Escape, Enter, Left, Right, Up, Down, F2 };
 
-// The key called `name` in a script ("space", "escape"), or nothing.
+// The key called `name` in a script ("space", "escape", "enter", "left", "right", "up", "down", "f2"),
+// or nothing.
 std::optional<Key> keyNamed(std::string_view name);
-// Every name keyNamed knows, as a list for an error message: "space, escape".
+// Every name keyNamed knows, as a list for an error message: "space, escape, enter, ...".
 std::string keyNames();
 
 } // namespace eng

@@ -186,6 +186,21 @@ TEST_F(MultipRotaryLayerTest, SpaceSpinsAndEscapeGoesBackAsTapsWouldWhileTheTipT
     EXPECT_TRUE(eng::Director::getInstance()->isInTransition()) << "back to the lobby";
 }
 
+TEST_F(MultipRotaryLayerTest, EnterSpinsAsSpaceDoesAndTheOtherKeysDoNothing) {
+    open();
+    eng::EventDispatcher& keys = *eng::Director::getInstance()->getEventDispatcher();
+    for (eng::Key other : {eng::Key::Left, eng::Key::Right, eng::Key::Up, eng::Key::Down, eng::Key::F2}) {
+        EXPECT_TRUE(keys.dispatchKey(other)); // taken, so nothing under the screen hears it
+        harness.step();
+    }
+    EXPECT_FALSE(eng::Director::getInstance()->isInTransition()) << "no key but Escape goes back";
+    EXPECT_EQ(record().getGems(), 10);
+    random.push(0);
+    EXPECT_TRUE(keys.dispatchKey(eng::Key::Enter));
+    EXPECT_EQ(record().getGems(), 6);
+    EXPECT_EQ(screen->getStopSegment(), 0);
+}
+
 TEST_F(MultipRotaryLayerTest, TheLosingSegmentReturnsToTheLobby) {
     open();
     spinTo(5);

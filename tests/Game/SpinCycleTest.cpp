@@ -281,7 +281,19 @@ TEST_F(GameMainLayerTest, RewardedVideoIsOfferedOnlyWhenReadyAndPaysTenThousand)
     EXPECT_EQ(eng::UserDefault::shared().getDouble("kCoins"), static_cast<double>(coins + 10000)) << "saved";
 }
 
-TEST_F(GameMainLayerTest, ButtonsOfScreensStillToComeClickAndEndAutoSpin) {
+TEST_F(GameMainLayerTest, AVideoCachedWhileTheReelsTurnIsOfferedOnceTheyStandStill) {
+    openMachine();
+    tapSpin();
+    advance(0.3);
+    notify::post(notify::kShowRewardVideo, 1); // a pop-up closed mid-spin; no video is ready yet
+    ads().setHasRewardedVideo(true);
+    notify::post(notify::kShowRewardVideo); // the video is cached
+    EXPECT_EQ(popupCount<RewardVideoLayer>(), 0) << "no offer over turning reels";
+    advance(8.0);
+    EXPECT_EQ(popupCount<RewardVideoLayer>(), 1) << "offered once the result has been shown";
+}
+
+TEST_F(GameMainLayerTest, APopupButtonClicksAndEndsAutoSpinButNotUnderAnotherPopup) {
     openMachine();
     // The options button, as the full top bar relays it (the stand-in bar has none).
     eng::RefPtr<eng::Node> options = eng::Node::create();
@@ -289,7 +301,7 @@ TEST_F(GameMainLayerTest, ButtonsOfScreensStillToComeClickAndEndAutoSpin) {
     levelBg().onButtonClicked(options.get());
     EXPECT_EQ(sounds(), std::vector<std::string>{"sound_slots_click.mp3"});
     EXPECT_EQ(spy.count("auto_spin_over"), 1);
-    EXPECT_EQ(harness.log().count(eng::LogLevel::Info, "not available yet"), 1);
+    EXPECT_EQ(harness.log().count(eng::LogLevel::Info, "not available yet"), 0);
     record().popupOpen = true;
     levelBg().onButtonClicked(options.get());
     EXPECT_EQ(spy.count("auto_spin_over"), 1) << "no button works under a pop-up";

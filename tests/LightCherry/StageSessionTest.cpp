@@ -87,13 +87,18 @@ TEST_F(LightCherryScreenTest, FromTheLobbyIntoAStageAndThroughItsCollection) {
     }
     files.setSearchPaths(paths);
     setCoins(record(), kCoins);
-    record().setDailyTime(kStartTime); // today's daily bonus is taken: the lobby opens bare
+    record().setDailyTime(kStartTime);          // today's daily bonus is taken: the lobby opens bare
     planCherry(plain(), draws::kNoForcedGroup); // the reels on arrival
     planCherry(with(plain(), {3, 4, 5}, "Special_1"), draws::kNone);
     planPlainRewardSpins(3, false);
     harness.runScene(MainMenuScene::createScene());
     const auto script = eng::Script::parse("wait 1.0\n"
                                            "screenshot lobby.png\n"
+                                           // the sale offer on entry, then the piggy bank it leads to
+                                           "tap-node btn_close\n"
+                                           "wait 0.5\n"
+                                           "tap-node btn_close\n"
+                                           "wait 0.5\n"
                                            "tap-node LightCherry\n"
                                            "wait 4.5\n"
                                            "screenshot machine.png\n"

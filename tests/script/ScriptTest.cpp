@@ -84,12 +84,16 @@ TEST(ScriptTest, RefusesABadLineNamingItsNumber) {
         {"tap 1e999 2\n", "s.txt:1: tap: '1e999' is not a number"},
         {"key\n", "s.txt:1: key takes KEY"},
         {"key space escape\n", "s.txt:1: key takes KEY"},
-        {"wait 1\nkey spcae\n", "s.txt:2: key: no key called 'spcae' (the keys: space, escape)"},
-        {"key-down Space\n", "s.txt:1: key-down: no key called 'Space' (the keys: space, escape)"},
-        {"key-up 32\n", "s.txt:1: key-up: no key called '32' (the keys: space, escape)"},
+        {"wait 1\nkey spcae\n",
+         "s.txt:2: key: no key called 'spcae' (the keys: space, escape, enter, left, right, up, down, f2)"},
+        {"key-down Space\n", "s.txt:1: key-down: no key called 'Space' (the keys: space, escape, enter, "
+                             "left, right, up, down, f2)"},
+        {"key-up 32\n",
+         "s.txt:1: key-up: no key called '32' (the keys: space, escape, enter, left, right, up, down, f2)"},
         {"hold-key space\n", "s.txt:1: hold-key takes KEY S"},
         {"hold-key space -1\n", "s.txt:1: hold-key: a time cannot be negative"},
-        {"hold-key enter 1\n", "s.txt:1: hold-key: no key called 'enter' (the keys: space, escape)"},
+        {"hold-key tab 1\n", "s.txt:1: hold-key: no key called 'tab' (the keys: space, escape, enter, left, "
+                             "right, up, down, f2)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -22,6 +22,19 @@ std::optional<Key> keyOf(SDL_Keycode code) {
         return Key::Space;
     case SDLK_ESCAPE:
         return Key::Escape;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return Key::Enter;
+    case SDLK_LEFT:
+        return Key::Left;
+    case SDLK_RIGHT:
+        return Key::Right;
+    case SDLK_UP:
+        return Key::Up;
+    case SDLK_DOWN:
+        return Key::Down;
+    case SDLK_F2:
+        return Key::F2;
     default:
         return std::nullopt;
     }
