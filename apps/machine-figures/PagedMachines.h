@@ -1,15 +1,18 @@
 #pragma once
 
 // The rules a theme's pay-table pages and its information page describe: the machine the simulator
-// plays for that theme, or the base machine while the theme's own rules are not simulated yet.
+// and the machine screen play for that theme (Machines::forTheme), so the pages cannot describe
+// another machine than the one the player spins.
 
 #include "Classes/Rules/MachineRules.h"
 
+#include <stdexcept>
 #include <string>
 
 inline MachineRules pagedMachine(const std::string& theme) {
-    if (auto rules = Machines::forTheme(theme, nullptr)) {
+    std::string why;
+    if (auto rules = Machines::forTheme(theme, &why)) {
         return *rules;
     }
-    return Machines::base(theme);
+    throw std::invalid_argument(why);
 }

@@ -330,7 +330,9 @@ TEST_F(PayTableLayerTest, TheInformationPageShowsTheMeasuredFiguresAsLongRunAver
         EXPECT_NE(labelText(about, "figures_note").find("Long-run averages"), std::string::npos) << theme;
         for (const auto& [label, bet] : {std::pair{"figure_rtp_lowest_bet", "lowest_bet"},
                                          std::pair{"figure_rtp_highest_bet", "highest_bet"}}) {
-            const nlohmann::json& rtp = machine.at(bet).at("rtp");
+            // Richbaby's return depends on the baby picked; its page leads with a random pick's.
+            const nlohmann::json& rtp = theme == "Richbaby" ? machine.at(bet).at("rtp_by_pick").at("random")
+                                                            : machine.at(bet).at("rtp");
             const std::vector<double> shown = percentsIn(labelText(about, label));
             ASSERT_EQ(shown.size(), 3u) << theme << " " << label;
             EXPECT_NEAR(shown[0], 100 * rtp.at("value").get<double>(), 0.05) << theme << " " << label;
@@ -343,6 +345,100 @@ TEST_F(PayTableLayerTest, TheInformationPageShowsTheMeasuredFiguresAsLongRunAver
         ASSERT_EQ(hits.size(), 1u) << theme;
         EXPECT_NEAR(hits[0], 100 * machine.at("hit_frequency").at("value").get<double>(), 0.05) << theme;
     }
+}
+
+// A label on `page` holds `words`.
+bool showsWords(const eng::Node& page, const std::string& words) {
+    for (const eng::Node* child : page.getChildren()) {
+        const auto* label = dynamic_cast<const eng::Label*>(child);
+        if (label && label->getString().find(words) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// "116.5%": a share as the page writes it.
+std::string percentText(double share) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f%%", 100 * share);
+    return text;
+}
+
+const nlohmann::json& machineEntry(const nlohmann::json& figures, const std::string& theme) {
+    for (const nlohmann::json& machine : figures.at("machines")) {
+        if (machine.at("theme") == theme) {
+            return machine;
+        }
+    }
+    throw std::out_of_range(theme);
+}
+
+TEST_F(PayTableLayerTest, TheFeaturePagesStateTheStagesAndThePicksRules) {
+    // Coin specials 1 to 3 bets; three touching start the stage with three reward spins, a growth doubles
+    // the held coins; Mini 10 bets, Minor 20, Major from 45 and Grand from 260.
+    PayTableLayer* lightCherry = readPayTable("LightCherry");
+    ASSERT_NE(lightCherry, nullptr);
+    const eng::Node& stage = *lightCherry->getPage(2);
+    for (const char* words :
+         {"Coin specials pay 1, 2 or 3 x the bet", "3 or more touching identical specials",
+          "3 free spins; each growth resets them to 3", "held coins x2",
+          "A full board of 15: the last pays again", "MINI 10 x the bet, MINOR 20 x",
+          "MAJOR from 45 x and GRAND from 260 x"}) {
+        EXPECT_TRUE(showsWords(stage, words)) << words;
+    }
+    PayTableLayer* richbaby = readPayTable("Richbaby");
+    ASSERT_NE(richbaby, nullptr);
+    const eng::Node& pick = *richbaby->getPage(2);
+    for (const char* words : {"Every 9 that lands votes for the girl, every 8 the boy",
+                              "Reel 5 is WILD in every free spin", "leads or ties: the series pays x2"}) {
+        EXPECT_TRUE(showsWords(pick, words)) << words;
+    }
+}
+
+TEST_F(PayTableLayerTest, TheFeatureMachinesInformationPagesShowWhatTheirFeaturesAdd) {
+    std::ifstream file(SLOT_SOURCE_DIR "/data/machine-figures.json");
+    const nlohmann::json figures = nlohmann::json::parse(file);
+
+    const nlohmann::json& baby = machineEntry(figures, "Richbaby");
+    PayTableLayer* richbaby = readPayTable("Richbaby");
+    ASSERT_NE(richbaby, nullptr);
+    const eng::Node& babyPage = *richbaby->getPage(4);
+    const std::vector<double> byPick = percentsIn(labelText(babyPage, "figure_rtp_by_pick"));
+    ASSERT_EQ(byPick.size(), 2u);
+    EXPECT_NEAR(byPick[0], 100 * baby.at("lowest_bet").at("rtp_by_pick").at("girl").at("value").get<double>(),
+                0.05);
+    EXPECT_NEAR(byPick[1], 100 * baby.at("lowest_bet").at("rtp_by_pick").at("boy").at("value").get<double>(),
+                0.05);
+    // The picks differ, and both return more than the machine before its doubling.
+    EXPECT_NE(byPick[0], byPick[1]);
+    EXPECT_GT(std::min(byPick[0], byPick[1]),
+              100 * baby.at("lowest_bet").at("rtp").at("value").get<double>());
+    EXPECT_TRUE(
+        showsWords(babyPage, "Before that doubling the machine returns " +
+                                 percentText(baby.at("lowest_bet").at("rtp").at("value").get<double>())))
+        << "the page says what the machine returns without the doubling";
+
+    const nlohmann::json& cherry = machineEntry(figures, "LightCherry");
+    const nlohmann::json& stage = cherry.at("special_stage");
+    PayTableLayer* lightCherry = readPayTable("LightCherry");
+    ASSERT_NE(lightCherry, nullptr);
+    const eng::Node& cherryPage = *lightCherry->getPage(4);
+    const std::vector<double> stageShare = percentsIn(labelText(cherryPage, "figure_stage_rtp"));
+    ASSERT_EQ(stageShare.size(), 1u);
+    EXPECT_NEAR(stageShare[0], 100 * cherry.at("lowest_bet").at("special_stage").at("value").get<double>(),
+                0.05);
+    // "1 in 70.7 paid spins": one over the stage's frequency, to a tenth.
+    const std::string every = labelText(cherryPage, "figure_stage_frequency");
+    ASSERT_EQ(every.rfind("1 in ", 0), 0u) << every;
+    EXPECT_NEAR(std::stod(every.substr(5)), 1 / stage.at("frequency").at("value").get<double>(), 0.05)
+        << every;
+    const std::string jackpots = labelText(cherryPage, "figure_jackpots");
+    for (const char* name : {"Mini ", "Minor ", "Major ", "Grand "}) {
+        EXPECT_NE(jackpots.find(name), std::string::npos) << jackpots;
+    }
+    EXPECT_TRUE(showsWords(cherryPage, "Jackpot meters grown 0 seconds"))
+        << "the page states the meter growth its jackpot figures assume";
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The pay-table pages as a player sees them over the machine, kept in <build>/artefacts/paytable/:
-// every page of a three-row machine and of Richbaby, and each machine's information page, at
+// every page of a base machine, of Richbaby and of LightCherry, and each machine's information page, at
 // 1136 x 640, and a few at 1920 x 1080 and 1024 x 768, for a person to look at.
 
 #include "Classes/PayTable/PayTableLayer.h"
@@ -8,6 +8,7 @@
 #include "engine/core/Director.h"
 #include "tests/Game/MachineTest.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace slot::test {
@@ -49,13 +50,12 @@ protected:
     }
 };
 
-TEST_F(PayTableScreenshotTest, EveryPageOfGoldenDragonAndRichbabyAndEveryInformationPage) {
-    shoot("GoldenDragon_v2", {0, 1, 2, 3, 4}, "1136x640");
-    shoot("Richbaby", {0, 1, 2, 3, 4}, "1136x640");
+TEST_F(PayTableScreenshotTest, EveryPageOfThreeMachinesAndEveryInformationPage) {
+    const std::vector<std::string> whole = {"GoldenDragon_v2", "Richbaby", "LightCherry"};
     for (int i = 0; i < cfg::getThemeCount(); ++i) {
-        if (cfg::getThemeName(i) != "GoldenDragon_v2" && cfg::getThemeName(i) != "Richbaby") {
-            shoot(cfg::getThemeName(i), {4}, "1136x640");
-        }
+        const std::string theme = cfg::getThemeName(i);
+        const bool everyPage = std::find(whole.begin(), whole.end(), theme) != whole.end();
+        shoot(theme, everyPage ? std::vector<int>{0, 1, 2, 3, 4} : std::vector<int>{4}, "1136x640");
     }
 }
 
@@ -64,9 +64,10 @@ protected:
     PayTableWideScreenshotTest() : PayTableScreenshotTest({1920, 1080}) {}
 };
 
-TEST_F(PayTableWideScreenshotTest, PaysAndInformationOfTwoMachines) {
+TEST_F(PayTableWideScreenshotTest, PaysAndInformationOfThreeMachines) {
     shoot("Circus", {0, 4}, "1920x1080");
-    shoot("Richbaby", {0, 2}, "1920x1080");
+    shoot("Richbaby", {0, 2, 4}, "1920x1080");
+    shoot("LightCherry", {2, 4}, "1920x1080");
 }
 
 // A 4:3 tablet shows the narrowest width, 853 points.

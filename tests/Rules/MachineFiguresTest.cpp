@@ -61,6 +61,27 @@ TEST(MachineFigures, TableAgreesWithAFreshSmallRunOfEveryMachine) {
                 expectAgree(entry.at(bet).at(figure), fresh.at(bet).at(figure),
                             theme + " " + bet + " " + figure);
             }
+            if (theme == "Richbaby") {
+                for (const char* pick : {"girl", "boy", "random"}) {
+                    expectAgree(entry.at(bet).at("rtp_by_pick").at(pick),
+                                fresh.at(bet).at("rtp_by_pick").at(pick),
+                                theme + " " + bet + " picking " + pick);
+                }
+            }
+            if (theme == "LightCherry") {
+                expectAgree(entry.at(bet).at("special_stage"), fresh.at(bet).at("special_stage"),
+                            theme + " " + bet + " special stage");
+            }
+        }
+        if (theme == "LightCherry") {
+            const nlohmann::json& stage = entry.at("special_stage");
+            expectAgree(stage.at("frequency"), fresh.at("special_stage").at("frequency"), "stage frequency");
+            EXPECT_EQ(stage.at("jackpot_seconds"), 0) << "the page says the meters had not grown";
+            for (const char* jackpot : {"mini", "minor", "major", "grand"}) {
+                expectAgree(stage.at("jackpots").at(jackpot).at("frequency"),
+                            fresh.at("special_stage").at("jackpots").at(jackpot).at("frequency"),
+                            std::string(jackpot) + " jackpot frequency");
+            }
         }
         for (const char* figure : {"hit_frequency", "free_spin_frequency", "bonus_game_frequency"}) {
             expectAgree(entry.at(figure), fresh.at(figure), theme + " " + figure);
@@ -77,6 +98,25 @@ TEST(MachineFigures, TheBaseMachinesLowestBetReturnsFarAboveItsStakeAndTheHighes
         << "the bonus wheel's fixed prizes are hundreds of bets at 30,000";
     EXPECT_LT(golden.at("highest_bet").at("rtp").at("value").get<double>(),
               golden.at("lowest_bet").at("rtp").at("value").get<double>());
+}
+
+TEST(MachineFigures, TheFeatureMachinesReturnMoreThanTheirStakeAndSayWhatTheirFeaturesAdd) {
+    const nlohmann::json table = checkedInTable();
+    // Richbaby returns about 116% before its series double; doubling for the boy, who leads more
+    // series (his "8" lands more often than her "9"), returns more than doubling for the girl.
+    const nlohmann::json& baby = entryOf(table, "Richbaby").at("lowest_bet");
+    EXPECT_NEAR(baby.at("rtp").at("value").get<double>(), 1.16, 0.02);
+    const double girl = baby.at("rtp_by_pick").at("girl").at("value").get<double>();
+    const double boy = baby.at("rtp_by_pick").at("boy").at("value").get<double>();
+    EXPECT_GT(girl, baby.at("rtp").at("value").get<double>());
+    EXPECT_GT(boy, girl);
+    EXPECT_NEAR(baby.at("rtp_by_pick").at("random").at("value").get<double>(), (girl + boy) / 2, 1e-9);
+    // LightCherry returns about 134%, almost half of it from its special stages; Mini pays 10 bets, Minor 20.
+    const nlohmann::json& cherry = entryOf(table, "LightCherry");
+    EXPECT_NEAR(cherry.at("lowest_bet").at("rtp").at("value").get<double>(), 1.34, 0.03);
+    EXPECT_GT(cherry.at("lowest_bet").at("special_stage").at("value").get<double>(), 0.4);
+    EXPECT_EQ(cherry.at("special_stage").at("jackpots").at("mini").at("pay_bets"), 10.0);
+    EXPECT_EQ(cherry.at("special_stage").at("jackpots").at("minor").at("pay_bets"), 20.0);
 }
 
 TEST(MachineFigures, TableHoldsTheGamblesExactReturns) {

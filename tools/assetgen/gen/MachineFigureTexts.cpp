@@ -35,8 +35,8 @@ std::string betValueText(const nlohmann::json& bet) {
     return groupedText(bet.at("bet_value").get<long long>());
 }
 
-std::string rtpText(const nlohmann::json& bet) {
-    const nlohmann::json& rtp = bet.at("rtp");
+// "116.5%  (116.4% to 116.5%)": an estimate with its 95% range.
+std::string rtpText(const nlohmann::json& rtp) {
     return percentText(rtp.at("value").get<double>()) + "  (" + percentText(rtp.at("ci95")[0].get<double>()) +
            " to " + percentText(rtp.at("ci95")[1].get<double>()) + ")";
 }
@@ -111,15 +111,43 @@ MachineFigureTexts machineFigureTexts(const nlohmann::json& table, const std::st
     }
     const nlohmann::json& low = entry->at("lowest_bet");
     const nlohmann::json& high = entry->at("highest_bet");
+    const bool picks = low.contains("rtp_by_pick");
+    // Richbaby's return depends on the pick; its headline is a random pick's.
+    const auto headline = [picks](const nlohmann::json& bet) {
+        return picks ? bet.at("rtp_by_pick").at("random") : bet.at("rtp");
+    };
     const double hits = value(*entry, "hit_frequency");
     const double freeSpins = value(*entry, "free_spin_frequency");
     texts.lines = {
-        {"figure_rtp_lowest_bet", "Return at the lowest bet, " + betValueText(low), rtpText(low)},
-        {"figure_rtp_highest_bet", "Return at the highest bet, " + betValueText(high), rtpText(high)},
-        {"figure_hit_frequency", "A paid spin wins something",
-         oneInText(hits) + " spins (" + percentText(hits) + ")"},
-        {"figure_free_spins", "Free spins start", oneInText(freeSpins) + " paid spins"},
+        {"figure_rtp_lowest_bet", "Return at the lowest bet, " + betValueText(low), rtpText(headline(low))},
+        {"figure_rtp_highest_bet", "Return at the highest bet, " + betValueText(high),
+         rtpText(headline(high))},
     };
+    if (picks) {
+        const nlohmann::json& byPick = low.at("rtp_by_pick");
+        texts.lines.push_back(
+            {"figure_rtp_by_pick", "Lowest bet, always the girl / the boy",
+             percentText(value(byPick, "girl")) + " / " + percentText(value(byPick, "boy"))});
+    }
+    if (entry->contains("special_stage")) {
+        const nlohmann::json& stage = entry->at("special_stage");
+        texts.lines.push_back({"figure_stage_rtp", "Of the return at the lowest bet, special stages",
+                               percentText(value(low, "special_stage"))});
+        texts.lines.push_back({"figure_stage_frequency", "A special stage starts",
+                               oneInText(value(stage, "frequency")) + " paid spins"});
+        std::string jackpots;
+        const std::pair<const char*, const char*> names[] = {
+            {"mini", "Mini"}, {"minor", "Minor"}, {"major", "Major"}, {"grand", "Grand"}};
+        for (const auto& [key, shown] : names) {
+            // "1 in 204" without its "1 in ": the heading says it once.
+            jackpots += (jackpots.empty() ? "" : ", ") + std::string(shown) + " " +
+                        oneInText(value(stage.at("jackpots").at(key), "frequency")).substr(5);
+        }
+        texts.lines.push_back({"figure_jackpots", "Jackpots, 1 in ... paid spins", jackpots});
+    }
+    texts.lines.push_back({"figure_hit_frequency", "A paid spin wins something",
+                           oneInText(hits) + " spins (" + percentText(hits) + ")"});
+    texts.lines.push_back({"figure_free_spins", "Free spins start", oneInText(freeSpins) + " paid spins"});
     const double bonus = value(*entry, "bonus_game_frequency");
     if (bonus > 0) {
         texts.lines.push_back({"figure_bonus_games", "A bonus game opens", oneInText(bonus) + " paid spins"});
@@ -132,13 +160,26 @@ MachineFigureTexts machineFigureTexts(const nlohmann::json& table, const std::st
     const auto spins = table.at("spins_per_run").get<long long>();
     texts.notes.push_back(
         "Long-run averages of " + groupedText(spins) +
-        " simulated paid spins at each bet, played with this machine's own rules; in brackets, "
-        "the 95% range. Any session can pay far more or far less.");
-    if (value(low, "rtp") > 1) {
-        texts.notes.push_back("Bonus wheel prizes are fixed coins, so small bets return more.");
+        " simulated paid spins at each bet, with this machine's own rules; in brackets the 95% range. "
+        "A session can pay far more or less.");
+    if (picks) {
+        texts.notes.push_back(
+            "Returns for a random pick; your pick changes them, as a won series pays twice. "
+            "Before that doubling the machine returns " +
+            percentText(value(low, "rtp")) + " at the lowest bet.");
     }
-    if (!entry->at("feature_measured").get<bool>()) {
-        texts.notes.push_back("The free-spin feature is not in these figures yet.");
+    if (entry->contains("special_stage")) {
+        const nlohmann::json& stage = entry->at("special_stage");
+        const nlohmann::json& jackpots = stage.at("jackpots");
+        texts.notes.push_back("Jackpot meters grown " +
+                              std::to_string(stage.at("jackpot_seconds").get<long long>()) +
+                              " seconds (just started): MAJOR pays " +
+                              format("%.0f", jackpots.at("major").at("pay_bets").get<double>()) + ", GRAND " +
+                              format("%.0f", jackpots.at("grand").at("pay_bets").get<double>()) +
+                              " x the bet; grown meters pay more.");
+    }
+    if (value(low, "rtp") > 1 && value(*entry, "bonus_game_frequency") > 0) {
+        texts.notes.push_back("Bonus wheel prizes are fixed coins, so small bets return more.");
     }
     return texts;
 }

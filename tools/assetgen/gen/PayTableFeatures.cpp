@@ -1,7 +1,11 @@
 #include "tools/assetgen/gen/PayTableFeatures.h"
 
 #include "Classes/Bonus/PrizeTables.h"
+#include "Classes/Rules/BabyVote.h"
+#include "Classes/Rules/Grid.h"
+#include "Classes/Rules/JackpotMeters.h"
 #include "Classes/Rules/PayTable.h"
+#include "Classes/Rules/SpecialStage.h"
 #include "apps/slot-sim/BonusValues.h"
 #include "tools/assetgen/gen/MachineFigureTexts.h"
 
@@ -52,15 +56,115 @@ FeaturePage baseFeatures(const MachineRules& rules) {
     return page;
 }
 
+// "9" for BabyVote::kGirl: the symbol whose landing votes for `baby`.
+std::string voterOf(const MachineRules& rules, int baby) {
+    for (int id = 0; id < rules.symbols->size(); ++id) {
+        const std::string& name = rules.symbols->name(static_cast<SymbolId>(id));
+        if (BabyVote::voteOf(name) == baby) {
+            return name;
+        }
+    }
+    return "?";
+}
+
 FeaturePage richbabyFeatures(const MachineRules& rules) {
-    return {"PICK A BABY", "In free spins, pick a baby.", true, {{"", freeSpinRule(rules)}}};
+    const bool tieWins = BabyVote::decide(1, 1, BabyVote::kGirl).playerWon;
+    return {"PICK A BABY",
+            "In free spins, pick a baby.",
+            true,
+            {{"", freeSpinRule(rules)},
+             {"VOTES", "Every " + voterOf(rules, BabyVote::kGirl) + " that lands votes for the girl, every " +
+                           voterOf(rules, BabyVote::kBoy) + " the boy."},
+             {"LUCKY BABY", "Reel " + std::to_string(rules.freeSpinWildReel) +
+                                " is WILD in every free spin. Your baby leads" + (tieWins ? " or ties" : "") +
+                                ": the series pays x" + std::to_string(BabyVote::kWonFactor) + "."}}};
+}
+
+// What LightCherry's special stage does, read from its rules: stages are started with rows of
+// specials and played forward, so every number on the page is the rules' own.
+struct StageFacts {
+    int smallestGroup = 0;        // touching identical specials that start a stage
+    std::vector<int> coinBets;    // what "Special_1".."Special_3" pay, in bets
+    int growthFactor = 0;         // what a linked special's value is multiplied by when the group grows
+    int rewardSpins = 0;          // reward spins at the start and after each growth
+    JackpotMeters jackpotsInBets; // the jackpots in bets at the lowest bet, before the meters grow
+};
+
+// A grid with `count` of `special` on the top row from reel 1 on, every other cell blank.
+Grid topRowOf(const MachineRules& rules, SymbolId special, int count) {
+    Grid grid(*rules.symbols, rules.rows);
+    const SymbolId blank = *rules.symbols->find("1");
+    for (int entry = 0; entry < grid.size(); ++entry) {
+        grid[entry] = blank;
+    }
+    for (int reel = 0; reel < count; ++reel) {
+        grid[grid.cell(reel, 1)] = special;
+    }
+    return grid;
+}
+
+StageFacts stageFacts(const MachineRules& rules) {
+    StageFacts facts;
+    const SymbolId first = *rules.symbols->find("Special_1");
+    while (facts.smallestGroup < Grid::kReels &&
+           !SpecialStage(*rules.symbols).start(topRowOf(rules, first, facts.smallestGroup))) {
+        ++facts.smallestGroup;
+    }
+    const JackpotMeters none{};
+    for (int coin = 1; coin <= 3; ++coin) {
+        SpecialStage stage(*rules.symbols);
+        stage.start(
+            topRowOf(rules, *rules.symbols->find("Special_" + std::to_string(coin)), facts.smallestGroup));
+        facts.coinBets.push_back(static_cast<int>(stage.amountOf(0, 1, none)));
+    }
+    SpecialStage stage(*rules.symbols);
+    Grid grid = topRowOf(rules, first, facts.smallestGroup);
+    stage.start(grid);
+    facts.rewardSpins = stage.rewardSpinsLeft();
+    const int before = stage.cell(0).value;
+    grid[grid.cell(0, 2)] = first; // one more touching the group, under its first cell
+    stage.takeRewardSpin();
+    stage.advance(grid);
+    facts.growthFactor = stage.cell(0).value / before;
+    // One base bet of 1,000 coins, so the meters' bet multiples read whole.
+    constexpr std::int64_t kUnit = 1000;
+    const JackpotMeters meters = JackpotMeters::at(kUnit, kUnit, {});
+    facts.jackpotsInBets = {meters.mini / kUnit, meters.minor / kUnit, meters.major / kUnit,
+                            meters.grand / kUnit};
+    return facts;
+}
+
+FeaturePage lightCherryFeatures(const MachineRules& rules) {
+    const StageFacts facts = stageFacts(rules);
+    const auto bets = [](std::int64_t n) { return std::to_string(n) + " x the bet"; };
+    const std::string coins = std::to_string(facts.coinBets[0]) + ", " + std::to_string(facts.coinBets[1]) +
+                              " or " + bets(facts.coinBets[2]);
+    const std::string spins = std::to_string(facts.rewardSpins);
+    const JackpotMeters& j = facts.jackpotsInBets;
+    return {
+        "SPECIAL STAGE",
+        "Coin specials pay " + coins +
+            ", jackpot specials a jackpot. SCATTERs win free spins, each with one whole reel WILD.",
+        false,
+        {{"START", std::to_string(facts.smallestGroup) + " or more touching identical specials start it."},
+         {"REWARD SPINS", spins + " free spins; each growth resets them to " + spins + "."},
+         {"GROWTH",
+          "Newcomers join at the start value; held coins x" + std::to_string(facts.growthFactor) + "."},
+         {"COLLECTION", "No spins left: every linked special pays. A full board of " +
+                            std::to_string(SpecialStage::kCells) + ": the last pays again."},
+         {"JACKPOTS", "MINI " + bets(j.mini) + ", MINOR " + std::to_string(j.minor) + " x; MAJOR from " +
+                          std::to_string(j.major) + " x and GRAND from " + std::to_string(j.grand) +
+                          " x on growing meters. One landing next to the group joins as a coin."}}};
 }
 
 } // namespace
 
 FeaturePage featurePage(const MachineRules& rules) {
-    if (rules.theme == "Richbaby") {
+    if (rules.babyVotes) {
         return richbabyFeatures(rules);
+    }
+    if (rules.linkedSpecials) {
+        return lightCherryFeatures(rules);
     }
     return baseFeatures(rules);
 }

@@ -47,6 +47,13 @@ constexpr Rgb8 kGoldTint{255, 214, 80};
 constexpr Rgb8 kSoftWhite{236, 240, 255};
 constexpr int kRuleTag = 301;
 constexpr int kPages = 5;
+// Characters of the text font that fill one wrapped line: a note (980 points at 0.72), a feature's
+// rule text (1000 points at 0.85) and a feature paragraph (730 points at 0.75). A wrapped line of a
+// note or a paragraph is 28 points high, of the rule text 33.
+constexpr std::size_t kNoteCharsPerLine = 80;
+constexpr std::size_t kRuleCharsPerLine = 70;
+constexpr std::size_t kParagraphCharsPerLine = 58;
+constexpr double kWrappedLineHeight = 28, kRuleLineHeight = 33;
 
 std::string panelFile(const ThemeInfo& theme) {
     return "PayTablePanel_" + theme.name + ".png";
@@ -68,6 +75,10 @@ LayoutNode text(std::string_view words, double x, double y, double scale = 1) {
 
 LayoutNode wrapped(std::string_view words, double x, double y, double width, double scale = 1) {
     return text(words, x, y, scale).set("maxWidth", width / scale);
+}
+
+double wrappedLines(const std::string& words, std::size_t charsPerLine) {
+    return static_cast<double>((words.size() + charsPerLine - 1) / charsPerLine);
 }
 
 LayoutNode symbolSprite(const ThemeInfo& theme, const std::string& symbol, double x, double y,
@@ -137,10 +148,10 @@ LayoutNode specialsPage(const ThemeInfo& theme, const MachineRules& rules) {
     const std::vector<double> columns =
         bonus ? std::vector<double>{190, 550, 910} : std::vector<double>{300, 800};
     const double width = bonus ? 320 : 440;
-    const double symbolY = 400, nameY = 300, ruleY = 248;
+    const double symbolY = 420, nameY = 300, ruleY = 248;
     const std::string replaced = bonus ? "SCATTER and BONUS" : "SCATTER";
 
-    p.add(symbolSprite(theme, "Wild", columns[0], symbolY, 150));
+    p.add(symbolSprite(theme, "Wild", columns[0], symbolY, 136));
     p.add(LayoutNode::label(kTitleFont, "WILD").position(columns[0], nameY).scale(0.7));
     p.add(wrapped("Stands in for every symbol on a line but " + replaced +
                       ". A line of WILDs alone pays nothing.",
@@ -150,7 +161,7 @@ LayoutNode specialsPage(const ThemeInfo& theme, const MachineRules& rules) {
 
     const PayTable table(*rules.symbols, rules.rows);
     const SymbolId scatter = *rules.symbols->find("Scatter");
-    p.add(symbolSprite(theme, "Scatter", columns[1], symbolY, 150));
+    p.add(symbolSprite(theme, "Scatter", columns[1], symbolY, 136));
     p.add(LayoutNode::label(kTitleFont, "SCATTER").position(columns[1], nameY).scale(0.7));
     p.add(text("Anywhere on the reels:", columns[1], ruleY - 16, 0.8));
     for (int n = 3; n <= 5; ++n) {
@@ -163,7 +174,7 @@ LayoutNode specialsPage(const ThemeInfo& theme, const MachineRules& rules) {
     }
 
     if (bonus) {
-        p.add(symbolSprite(theme, "Bonus", columns[2], symbolY, 150));
+        p.add(symbolSprite(theme, "Bonus", columns[2], symbolY, 136));
         p.add(LayoutNode::label(kTitleFont, "BONUS").position(columns[2], nameY).scale(0.7));
         p.add(wrapped("3 or more anywhere on the reels open a BONUS GAME.", columns[2], ruleY, width, 0.8)
                   .anchor(0.5, 1)
@@ -176,16 +187,28 @@ LayoutNode specialsPage(const ThemeInfo& theme, const MachineRules& rules) {
 LayoutNode featuresPage(const MachineRules& rules) {
     const FeaturePage feature = featurePage(rules);
     LayoutNode p = page(3, feature.title);
-    LayoutNode rule = feature.gameWritesRuleText ? text(feature.ruleText, kCx, 390, 0.72)
-                                                 : wrapped(feature.ruleText, kCx, 390, 1000, 0.85);
+    LayoutNode rule = feature.gameWritesRuleText
+                          ? text(feature.ruleText, kCx, 390, 0.72)
+                          : wrapped(feature.ruleText, kCx, 450, 1000, 0.85).anchor(0.5, 1);
     p.add(rule.tag(kRuleTag).name("rule_text"));
-    double y = 280;
+    // The game's four lines of rule text reach down to 330; a layout's own text is as long as it wraps.
+    double y = feature.gameWritesRuleText
+                   ? 300
+                   : 450 - kRuleLineHeight * wrappedLines(feature.ruleText, kRuleCharsPerLine) - 24;
     for (const FeatureParagraph& paragraph : feature.paragraphs) {
+        const double x = paragraph.heading.empty() ? 70 : 300;
+        const double width = 1030 - x;
         if (!paragraph.heading.empty()) {
-            p.add(text(paragraph.heading, 70, y, 0.8).anchor(0, 0.5).color(kGoldTint));
+            p.add(text(paragraph.heading, 70, y, 0.75).anchor(0, 1).color(kGoldTint));
         }
-        p.add(text(paragraph.text, paragraph.heading.empty() ? 70 : 330, y, 0.8).anchor(0, 0.5));
-        y -= 42;
+        p.add(wrapped(paragraph.text, x, y, width, 0.75)
+                  .anchor(0, 1)
+                  .set("alignment", "left")
+                  .name("feature_text"));
+        y -=
+            kWrappedLineHeight *
+                wrappedLines(paragraph.text, static_cast<std::size_t>(kParagraphCharsPerLine * width / 730)) +
+            6;
     }
     return p;
 }
@@ -206,17 +229,18 @@ LayoutNode paylinesPage(const MachineRules& rules) {
 LayoutNode aboutPage(const MachineRules& rules) {
     LayoutNode p = page(5, "ABOUT THIS MACHINE");
     const MachineFigureTexts figures = machineFigureTexts(machineFiguresTable(), rules.theme);
+    // A feature machine's extra figures close the lines up, so its notes stay above the buttons.
+    const double pitch = figures.lines.size() > 7 ? 34 : 42;
     double y = 502;
     for (const FigureLine& line : figures.lines) {
         p.add(text(line.heading, 70, y, 0.78).anchor(0, 0.5).set("alignment", "left").color(kGoldTint));
         p.add(text(line.value, 1030, y, 0.78).anchor(1, 0.5).set("alignment", "right").name(line.name));
-        y -= 42;
+        y -= pitch;
     }
-    y -= 4;
+    y += pitch - 28;
     for (const std::string& note : figures.notes) {
         p.add(wrapped(note, kCx, y, 980, 0.72).anchor(0.5, 1).name("figures_note"));
-        // About 78 characters fit a line of 980 points at this size; a line is 28 points high.
-        y -= 28 * static_cast<double>((note.size() + 77) / 78) + 6;
+        y -= kWrappedLineHeight * wrappedLines(note, kNoteCharsPerLine) + 6;
     }
     return p;
 }
