@@ -76,9 +76,16 @@ wait 1
 SCRIPT
 "$slot" --headless --data-dir "$work/data" --seed 7 --script "$work/collect.slot" 2>"$work/collect.log"
 
-# Loading takes longer on fewer cores: the waits leave room for that.
+# Loading takes longer on fewer cores: the waits leave room for that. The lobby then offers, one after
+# the other, the first-purchase sale, the piggy bank and a rewarded video: each is closed.
 cat >"$work/enter.slot" <<'SCRIPT'
 wait 16
+tap-node btn_close
+wait 1
+tap-node btn_close
+wait 1
+tap-node btn_close
+wait 1
 tap-node GoldenDragon_v2
 wait 9
 state entered.json

@@ -113,6 +113,23 @@ constexpr const char* kMachineImages[] = {
     "particle_coin.png",
     "particle_spark.png",
     "particle_star.png",
+    // What a spin itself can bring on during auto-spin: the anticipation reel's glow, the level star's
+    // flight, and a bonus game's pop-up with the chest and card games that open from it.
+    "reel_effect.png",
+    "star_CrockGold.png",
+    "popup_title_bonus_game.png",
+    "popup_chest.png",
+    "bonus_chests_bg.png",
+    "bonus_chests_0.png",
+    "bonus_chests_in_8.png",
+    "bonus_chests_empty_4.png",
+    "other/font-freespin.png",
+    "card_game_bg.png",
+    "card_game_rect.png",
+    "card_game_item0.png",
+    "card_game_item1.png",
+    "font_arialblack.png",
+    "32_S.png",
 };
 // What Richbaby's machine screen reads besides: its four sheets of line art, its feature's pictures and
 // the font of the feature's result.

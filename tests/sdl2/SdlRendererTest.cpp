@@ -325,12 +325,15 @@ TEST_F(SdlRendererTest, DrawnAtTheDesignSizeAndScaledTheFrameLandsWhereTheSharpO
 }
 
 TEST_F(SdlRendererTest, UploadingAheadReadiesTheEnginesTexturesAFewPixelsAFrame) {
-    // Two sheets of 1024 x 1024 pixels, decoded ahead for a pop-up not shown yet: one uploads a frame.
+    // Two sheets of a frame's allowance each, decoded ahead for a pop-up not shown yet: one uploads a frame.
+    constexpr int kWidth = 2048;
+    constexpr int kHeight = static_cast<int>(SdlTextureCache::kUploadAheadPixels / kWidth);
+    const size_t bytes = static_cast<size_t>(kWidth) * kHeight * 4;
     TextureCache& engineTextures = TextureCache::getInstance();
     engineTextures.removeAllTextures();
     Texture2D* first =
-        engineTextures.addTexture("sheet-1", 1024, 1024, std::vector<std::uint8_t>(1024 * 1024 * 4));
-    engineTextures.addTexture("sheet-2", 1024, 1024, std::vector<std::uint8_t>(1024 * 1024 * 4));
+        engineTextures.addTexture("sheet-1", kWidth, kHeight, std::vector<std::uint8_t>(bytes));
+    engineTextures.addTexture("sheet-2", kWidth, kHeight, std::vector<std::uint8_t>(bytes));
     SoftwareSurface window(200, 100);
     window.drawer().setUploadAhead(true);
     const SdlTextureCache& cache = window.drawer().getTextureCache();

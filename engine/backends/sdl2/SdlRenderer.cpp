@@ -1,6 +1,7 @@
 #include "engine/backends/sdl2/SdlRenderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Texture2D.h"
 
 #include <algorithm>
 #include <climits>
@@ -98,6 +99,27 @@ bool coversAsOpaqueRect(const std::vector<Vertex>& vertices, const int* first, S
            maxY >= points.height - kSlack;
 }
 
+// True when the texture runs upright across the triangle (its u grows to the right, v downwards, and
+// neither turns): SDL copies such quads as rectangles.
+bool mapsUpright(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    const float e1x = b.position.x - a.position.x, e1y = b.position.y - a.position.y;
+    const float e2x = c.position.x - a.position.x, e2y = c.position.y - a.position.y;
+    const float det = e1x * e2y - e1y * e2x;
+    if (det == 0) {
+        return true; // no area, nothing to draw: SDL's business
+    }
+    const float f1u = b.tex_coord.x - a.tex_coord.x, f1v = b.tex_coord.y - a.tex_coord.y;
+    const float f2u = c.tex_coord.x - a.tex_coord.x, f2v = c.tex_coord.y - a.tex_coord.y;
+    const float duDx = (f1u * e2y - f2u * e1y) / det, duDy = (f2u * e1x - f1u * e2x) / det;
+    const float dvDx = (f1v * e2y - f2v * e1y) / det, dvDy = (f2v * e1x - f1v * e2x) / det;
+    const float tiny = 1e-7f;
+    return duDx > 0 && dvDy > 0 && std::fabs(duDy) < tiny && std::fabs(dvDx) < tiny;
+}
+
+bool sameColour(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
 SDL_Rect roundedRect(float left, float top, float right, float bottom) {
     // Edges round to the nearest pixel boundary, so rectangles that meet share an edge and leave no gap.
     const int l = static_cast<int>(std::lround(left)), t = static_cast<int>(std::lround(top));
@@ -177,6 +199,7 @@ void SdlRenderer::drawFrame(const DrawList& frame, const Viewport& viewport) {
 
     const Rect shown = viewport.pixelRect();
     area_ = roundedRect(shown.minX(), shown.minY(), shown.maxX(), shown.maxY());
+    clip_ = area_;
     SDL_RenderSetClipRect(renderer_, &area_);
 
     const auto& source = frame.vertices();
@@ -263,6 +286,10 @@ void SdlRenderer::drawTriangles(const DrawList& frame, const DrawCommand& comman
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, blend);
     }
+    if (drawsDirectly(command)) {
+        drawDirectly(command);
+        return;
+    }
     if (software_) {
         keepOffRectCopies(command, copy.texture);
     }
@@ -295,9 +322,48 @@ void SdlRenderer::keepOffRectCopies(const DrawCommand& command, SDL_Texture* tex
     }
 }
 
+bool SdlRenderer::drawsDirectly(const DrawCommand& command) const {
+    if (!direct_ || !software_ || !command.texture || SDL_GetRenderTarget(renderer_) != nullptr) {
+        return false;
+    }
+    for (size_t i = 0; i + 2 < indices_.size(); i += 3) {
+        const SDL_Vertex &a = vertices_[indices_[i]], &b = vertices_[indices_[i + 1]],
+                         &c = vertices_[indices_[i + 2]];
+        if (!sameColour(a.color, b.color) || !sameColour(a.color, c.color) || mapsUpright(a, b, c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SdlRenderer::drawDirectly(const DrawCommand& command) {
+    SDL_RenderFlush(renderer_); // what SDL holds is drawn first, under these
+    if (clip_.w <= 0 || clip_.h <= 0 || SDL_LockSurface(direct_) != 0) {
+        return;
+    }
+    const PixelPlane into{static_cast<std::uint32_t*>(direct_->pixels), direct_->w, direct_->h,
+                          direct_->pitch};
+    const PixelBounds clip{std::max(clip_.x, 0), std::max(clip_.y, 0),
+                           std::min(clip_.x + clip_.w, direct_->w), std::min(clip_.y + clip_.h, direct_->h)};
+    const Texture2D& texture = *command.texture;
+    const TexelPlane texels{texture.getPixels().data(), texture.getWidth(), texture.getHeight()};
+    for (size_t i = 0; i + 2 < indices_.size(); i += 3) {
+        RasterCorner corners[3];
+        for (int k = 0; k < 3; ++k) {
+            const SDL_Vertex& v = vertices_[indices_[i + k]];
+            corners[k] = {v.position.x, v.position.y, v.tex_coord.x, v.tex_coord.y};
+        }
+        const SDL_Color tint = vertices_[indices_[i]].color;
+        TriangleRasteriser::draw(into, clip, texels, corners, {tint.r, tint.g, tint.b, tint.a},
+                                 command.blend == BlendMode::Additive);
+    }
+    SDL_UnlockSurface(direct_);
+}
+
 void SdlRenderer::applyClip(const DrawCommand& command, const Viewport& viewport) {
     if (!command.clipActive) {
         clippedAway_ = false;
+        clip_ = area_;
         SDL_RenderSetClipRect(renderer_, &area_);
         return;
     }
@@ -310,6 +376,7 @@ void SdlRenderer::applyClip(const DrawCommand& command, const Viewport& viewport
     SDL_Rect rect;
     clippedAway_ = !SDL_IntersectRect(&wanted, &area_, &rect);
     if (!clippedAway_) {
+        clip_ = rect;
         SDL_RenderSetClipRect(renderer_, &rect);
     }
 }

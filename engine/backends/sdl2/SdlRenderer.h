@@ -10,9 +10,16 @@
 // What cannot show is not drawn, because a software rasteriser pays for every pixel it touches: the
 // commands under the last opaque rectangle that covers the whole area (a screen's background) and
 // triangles whose corners are all transparent; opaque pixels are written without blending.
+//
+// On a software renderer that draws into a surface the engine can reach (setDirectTarget), a command of
+// turned, skewed or mirrored sprites of one tint each is drawn straight into that surface by a
+// TriangleRasteriser (nearest texel, as SDL's own triangle path takes): a few times cheaper than SDL's
+// triangle path, and what a turning light burst covering the screen needs. Upright sprites stay with
+// SDL's rectangle copies.
 
 #include "engine/backends/sdl2/SdlTextureCache.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/TriangleRasteriser.h"
 #include "engine/render/Viewport.h"
 
 #include <SDL.h>
@@ -34,6 +41,8 @@ public:
     // design point into a texture that is then scaled onto the output once: the cost of a frame no
     // longer grows with the window. Off (every pixel drawn sharp) until asked for.
     void setDrawAtDesignSize(bool atDesignSize) { drawAtDesignSize_ = atDesignSize; }
+    // The surface the renderer draws on when no target texture is set (null: SDL draws everything).
+    void setDirectTarget(SDL_Surface* surface) { direct_ = surface; }
     // See SdlTextureCache::setUploadAhead.
     void setUploadAhead(bool uploadAhead) { textures_.setUploadAhead(uploadAhead); }
 
@@ -48,6 +57,8 @@ private:
     void drawTriangles(const DrawList& frame, const DrawCommand& command);
     // On the software renderer, keeps triangles that SDL would misdraw as rectangle copies off that path.
     void keepOffRectCopies(const DrawCommand& command, SDL_Texture* texture);
+    bool drawsDirectly(const DrawCommand& command) const;
+    void drawDirectly(const DrawCommand& command);
     void applyClip(const DrawCommand& command, const Viewport& viewport);
 
     SDL_Renderer* renderer_;
@@ -55,8 +66,10 @@ private:
     std::vector<SDL_Vertex> vertices_; // the frame's vertices in output pixels
     std::vector<int> indices_;         // one command's shown triangles
     SDL_Rect area_{};                  // the output pixels the viewport shows
-    bool clippedAway_ = false;         // the clip in force is empty: draw nothing
-    bool software_ = false;            // drawing with SDL's software renderer
+    SDL_Rect clip_{};                  // the clip in force, inside area_
+    SDL_Surface* direct_ = nullptr;
+    bool clippedAway_ = false; // the clip in force is empty: draw nothing
+    bool software_ = false;    // drawing with SDL's software renderer
     bool drawAtDesignSize_ = false;
     SDL_Texture* target_ = nullptr; // the frame at design size, when drawn so
     int targetWidth_ = 0;

@@ -4,9 +4,30 @@
 #include "engine/core/Texture2D.h"
 #include "engine/core/TextureCache.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
 #include <vector>
 
 namespace eng {
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "texels are read as little-endian words");
+
+// Writes `count` RGBA texels as ARGB8888 words; returns the AND of the words (its top byte is 0xFF
+// when every texel is opaque).
+std::uint32_t toArgb(const std::uint8_t* rgba, size_t count, std::uint32_t* argb) {
+    std::uint32_t alphas = 0xFFFFFFFFu;
+    for (size_t i = 0; i < count; ++i) {
+        std::uint32_t texel; // a b g r from the top byte down
+        std::memcpy(&texel, rgba + i * 4, 4);
+        argb[i] = (texel & 0xFF00FF00u) | ((texel & 0xFFu) << 16) | ((texel >> 16) & 0xFFu);
+        alphas &= texel;
+    }
+    return alphas;
+}
+
+} // namespace
 
 SdlTextureCache::~SdlTextureCache() {
     for (auto& [id, entry] : entries_) {
@@ -29,30 +50,34 @@ const SdlTextureCache::Copy& SdlTextureCache::get(const Texture2D& texture) {
 SdlTextureCache::Copy SdlTextureCache::upload(const Texture2D& texture) {
     ++uploads_;
     // ARGB8888 is what SDL's renderers and blitters handle fastest; the engine keeps RGBA bytes.
-    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                          texture.getWidth(), texture.getHeight());
+    const int width = texture.getWidth(), height = texture.getHeight();
+    SDL_Texture* copy =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!copy) {
         logf(LogLevel::Error, "render", "%s: cannot make a %d x %d texture: %s", texture.getPath().c_str(),
-             texture.getWidth(), texture.getHeight(), SDL_GetError());
+             width, height, SDL_GetError());
         return {};
     }
-    const int pitch = texture.getWidth() * 4;
-    std::vector<std::uint8_t> argb(texture.getPixels().size());
-    SDL_ConvertPixels(texture.getWidth(), texture.getHeight(), SDL_PIXELFORMAT_RGBA32,
-                      texture.getPixels().data(), pitch, SDL_PIXELFORMAT_ARGB8888, argb.data(), pitch);
-    if (SDL_UpdateTexture(copy, nullptr, argb.data(), pitch) != 0) {
-        logf(LogLevel::Error, "render", "%s: cannot upload texture: %s", texture.getPath().c_str(),
-             SDL_GetError());
-        SDL_DestroyTexture(copy);
-        return {};
+    // Converted a band of rows at a time into a buffer that stays in the processor's cache: a payline
+    // sheet of 2048 x 3268 costs a few milliseconds, not a long frame.
+    const int bandRows = std::max(1, kBandPixels / std::max(width, 1));
+    band_.resize(static_cast<size_t>(bandRows) * width);
+    std::uint32_t alphas = 0xFFFFFFFFu;
+    const std::uint8_t* rgba = texture.getPixels().data();
+    for (int top = 0; top < height; top += bandRows) {
+        const int rows = std::min(bandRows, height - top);
+        alphas &= toArgb(rgba + static_cast<size_t>(top) * width * 4, static_cast<size_t>(rows) * width,
+                         band_.data());
+        const SDL_Rect band{0, top, width, rows};
+        if (SDL_UpdateTexture(copy, &band, band_.data(), width * 4) != 0) {
+            logf(LogLevel::Error, "render", "%s: cannot upload texture: %s", texture.getPath().c_str(),
+                 SDL_GetError());
+            SDL_DestroyTexture(copy);
+            return {};
+        }
     }
     SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
-    bool opaque = true;
-    const std::vector<std::uint8_t>& rgba = texture.getPixels();
-    for (size_t alpha = 3; alpha < rgba.size() && opaque; alpha += 4) {
-        opaque = rgba[alpha] == 255;
-    }
-    return {copy, opaque};
+    return {copy, (alphas >> 24) == 0xFF};
 }
 
 bool SdlTextureCache::heldByTheEngine(std::uint64_t id, const std::string& path) {

@@ -26,8 +26,9 @@ class Texture2D;
 
 class SdlTextureCache {
 public:
-    static constexpr std::uint64_t kFramesKept = 600; // ten seconds at 60 frames a second
-    static constexpr std::int64_t kUploadAheadPixels = 1024 * 1024;
+    static constexpr std::uint64_t kFramesKept = 600;                   // ten seconds at 60 frames a second
+    static constexpr std::int64_t kUploadAheadPixels = 4 * 1024 * 1024; // a few milliseconds
+    static constexpr int kBandPixels = 64 * 1024;                       // converted at a time while uploading
 
     explicit SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~SdlTextureCache();
@@ -66,6 +67,7 @@ private:
     bool uploadAhead_ = false;
     size_t seenEngineTextures_ = 0;    // the engine's texture count when waiting_ was listed
     std::vector<std::string> waiting_; // engine texture keys that may still need uploading
+    std::vector<std::uint32_t> band_;  // rows being converted for an upload
 };
 
 } // namespace eng

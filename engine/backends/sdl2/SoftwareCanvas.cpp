@@ -22,7 +22,9 @@ std::unique_ptr<SoftwareCanvas> SoftwareCanvas::create(int width, int height) {
 }
 
 SoftwareCanvas::SoftwareCanvas(SDL_Surface* surface, SDL_Renderer* renderer)
-    : surface_(surface), renderer_(renderer), drawer_(std::make_unique<SdlRenderer>(renderer)) {}
+    : surface_(surface), renderer_(renderer), drawer_(std::make_unique<SdlRenderer>(renderer)) {
+    drawer_->setDirectTarget(surface);
+}
 
 SoftwareCanvas::~SoftwareCanvas() {
     drawer_.reset(); // its textures belong to the renderer
