@@ -7,7 +7,7 @@
 //
 // The rules decide a stage whole with the spin that starts it (SpinOutcome::stage): that spin's journal
 // entry carries the stage's pay, settled before the reels move, and this layer plays the stage back
-// through its own SpecialStage over the same grids, so what it shows is what was paid. Until the win
+// through its own LinkedStage over the same grids, so what it shows is what was paid. Until the win
 // layer has shown the total, the pay waits in the player record's unshown win (in free spins, in the
 // series' total), so a run that ends mid-stage loses nothing and pays nothing twice. The meters hold
 // still during a stage at the jackpots it was decided with.
@@ -17,7 +17,7 @@
 // counter through "node_middlebar". Every machine button and the spin button are ignored during a stage.
 
 #include "Classes/Game/GameMainLayer.h"
-#include "Classes/Rules/SpecialStage.h"
+#include "Classes/Rules/LinkedStage.h"
 #include "Classes/Rules/StageOutcome.h"
 
 #include <array>
@@ -93,7 +93,7 @@ public:
     void hideMiddleBar(float dt);
 
     // --- State, for tests --------------------------------------------------------------------------
-    const SpecialStage& getStage() const { return stage_; }
+    const LinkedStage& getStage() const { return stage_; }
     eng::Node* getStageOverlay() const;
     eng::Node* getMiddleBarNode() const { return middleBarNode_; }
     eng::Label* getMeterLabel(int tag) const;
@@ -118,7 +118,7 @@ private:
     eng::Node* middleBarNode_ = nullptr;
     eng::Node* stageParent_ = nullptr;
     eng::Node* rewardCounter_ = nullptr; // in the middle bar
-    SpecialStage stage_;
+    LinkedStage stage_;
     std::optional<StageOutcome> stageOutcome_;   // the stage under way, as the rules decided it
     std::optional<JackpotMeters> stageJackpots_; // what the meters show from the stage's draw to its end
     std::size_t nextRewardGrid_ = 0;

@@ -90,7 +90,7 @@ void playTimeline(eng::Node* node, const char* name) {
 bool GameLightCherryLayer::checkJackpotState() {
     if (stage_.active()) {
         stage_.advance(grid_);
-        if (stage_.rewardSpinsLeft() == SpecialStage::kRewardSpins) {
+        if (stage_.rewardSpinsLeft() == LinkedStage::kRewardSpins) {
             updateRewardSpinNum(); // the group grew: three reward spins again
         }
         scheduleOnce(&GameLightCherryLayer::drawSpecialBorder, kBorderRedraw);
@@ -177,7 +177,7 @@ void GameLightCherryLayer::rewardSpin(float) {
 
 void GameLightCherryLayer::updateRewardSpinNum() {
     const int left = collecting_ ? 0 : stage_.rewardSpinsLeft();
-    if (left == SpecialStage::kRewardSpins) {
+    if (left == LinkedStage::kRewardSpins) {
         AudioManager::getInstance()->PlaySoundEffect(kCountThreeSound);
     }
     DataCenter::shared()->rewardSpinCount = left;
@@ -319,7 +319,7 @@ void GameLightCherryLayer::scheduleCollection(float delay) {
 void GameLightCherryLayer::collectSpecialStage(float) {
     eng::Node* overlay = getStageOverlay();
     if (overlay) {
-        for (int cell = 0; cell < SpecialStage::kCells; ++cell) {
+        for (int cell = 0; cell < LinkedStage::kCells; ++cell) {
             if (auto* symbol =
                     dynamic_cast<SymbolSpriteUnit*>(overlay->getChildByTag(kHeldSymbolTag + cell))) {
                 symbol->runAnimation("jump");
@@ -340,7 +340,7 @@ void GameLightCherryLayer::collectSpecialStage(float) {
         ++count;
     }
     if (stage_.fullBoard()) {
-        showFullBoardBonus(stage_.amountOf(SpecialStage::kCells - 1, bet, jackpots));
+        showFullBoardBonus(stage_.amountOf(LinkedStage::kCells - 1, bet, jackpots));
         count = kFullBoardCount;
     }
     scheduleOnce(&GameLightCherryLayer::finishSpecialStage,
@@ -381,7 +381,7 @@ void GameLightCherryLayer::showFullBoardBonus(std::int64_t amount) {
                     cell->runAnimation(kWinTimeline);
                 }
             }
-            collectCell(SpecialStage::kCells, amount);
+            collectCell(LinkedStage::kCells, amount);
         },
         "fullBoard", kFullBoardShown);
 }
@@ -411,7 +411,7 @@ void GameLightCherryLayer::finishSpecialStage(float) {
         }
     }
     if (eng::Node* overlay = getStageOverlay()) {
-        for (int cell = 0; cell < SpecialStage::kCells; ++cell) {
+        for (int cell = 0; cell < LinkedStage::kCells; ++cell) {
             auto* symbol = dynamic_cast<SymbolSpriteUnit*>(overlay->getChildByTag(kHeldSymbolTag + cell));
             if (symbol && stage_.cell(cell).pays()) {
                 symbol->runAnimation("jump2");

@@ -5,7 +5,7 @@
 #include "Classes/Rules/FreeSpinWild.h"
 #include "Classes/Rules/GridDraw.h"
 #include "Classes/Rules/LightCherryDraw.h"
-#include "Classes/Rules/SpecialStage.h"
+#include "Classes/Rules/LinkedStage.h"
 
 Grid SpinOutcome::scoredGrid() const {
     Grid scored = grid;
@@ -76,7 +76,7 @@ SpinPay MachineSpin::freeSpinPayOf(const Grid& scored) const {
 SpinOutcome MachineSpin::drawLinkedSpecialsSpin(bool free) const {
     const GridDraw draw = drawLightCherryGrid(*rules_.symbols, CherryDraw::Base);
     const int wildReel = free ? FreeSpinWild::drawReel() : 0;
-    if (!SpecialStage(*rules_.symbols).start(draw.grid)) {
+    if (!LinkedStage(*rules_.symbols).start(draw.grid)) {
         return outcomeOf(draw.grid, draw.anticipationReel, wildReel);
     }
     SpinOutcome outcome(draw.grid);

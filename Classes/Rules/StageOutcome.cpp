@@ -1,14 +1,14 @@
 #include "Classes/Rules/StageOutcome.h"
 
 #include "Classes/Rules/LightCherryDraw.h"
-#include "Classes/Rules/SpecialStage.h"
+#include "Classes/Rules/LinkedStage.h"
 
 #include <cassert>
 
 StageOutcome StageOutcome::play(const Grid& trigger, std::int64_t betValue, const JackpotMeters& jackpots) {
     StageOutcome outcome;
     outcome.jackpots = jackpots;
-    SpecialStage stage(trigger.symbols());
+    LinkedStage stage(trigger.symbols());
     const bool started = stage.start(trigger);
     assert(started);
     (void)started;

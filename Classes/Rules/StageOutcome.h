@@ -3,7 +3,7 @@
 // A LightCherry special stage decided whole the moment the spin that starts it is
 // drawn: every reward spin's grid, the jackpots as the meters stood then, and what
 // it pays. The machine screen settles the pay with the spin and then plays the
-// reward spins back through its own SpecialStage; the simulator sums the figures.
+// reward spins back through its own LinkedStage; the simulator sums the figures.
 
 #include "Classes/Rules/Grid.h"
 #include "Classes/Rules/JackpotMeters.h"

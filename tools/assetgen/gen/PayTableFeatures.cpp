@@ -4,8 +4,8 @@
 #include "Classes/Rules/BabyVote.h"
 #include "Classes/Rules/Grid.h"
 #include "Classes/Rules/JackpotMeters.h"
+#include "Classes/Rules/LinkedStage.h"
 #include "Classes/Rules/PayTable.h"
-#include "Classes/Rules/SpecialStage.h"
 #include "apps/slot-sim/BonusValues.h"
 #include "tools/assetgen/gen/MachineFigureTexts.h"
 
@@ -107,17 +107,17 @@ StageFacts stageFacts(const MachineRules& rules) {
     StageFacts facts;
     const SymbolId first = *rules.symbols->find("Special_1");
     while (facts.smallestGroup < Grid::kReels &&
-           !SpecialStage(*rules.symbols).start(topRowOf(rules, first, facts.smallestGroup))) {
+           !LinkedStage(*rules.symbols).start(topRowOf(rules, first, facts.smallestGroup))) {
         ++facts.smallestGroup;
     }
     const JackpotMeters none{};
     for (int coin = 1; coin <= 3; ++coin) {
-        SpecialStage stage(*rules.symbols);
+        LinkedStage stage(*rules.symbols);
         stage.start(
             topRowOf(rules, *rules.symbols->find("Special_" + std::to_string(coin)), facts.smallestGroup));
         facts.coinBets.push_back(static_cast<int>(stage.amountOf(0, 1, none)));
     }
-    SpecialStage stage(*rules.symbols);
+    LinkedStage stage(*rules.symbols);
     Grid grid = topRowOf(rules, first, facts.smallestGroup);
     stage.start(grid);
     facts.rewardSpins = stage.rewardSpinsLeft();
@@ -151,7 +151,7 @@ FeaturePage lightCherryFeatures(const MachineRules& rules) {
          {"GROWTH",
           "Newcomers join at the start value; held coins x" + std::to_string(facts.growthFactor) + "."},
          {"COLLECTION", "No spins left: every linked special pays. A full board of " +
-                            std::to_string(SpecialStage::kCells) + ": the last pays again."},
+                            std::to_string(LinkedStage::kCells) + ": the last pays again."},
          {"JACKPOTS", "MINI " + bets(j.mini) + ", MINOR " + std::to_string(j.minor) + " x; MAJOR from " +
                           std::to_string(j.major) + " x and GRAND from " + std::to_string(j.grand) +
                           " x on growing meters. One landing next to the group joins as a coin."}}};

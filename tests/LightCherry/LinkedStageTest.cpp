@@ -1,6 +1,6 @@
 // The special stage's rules on planned results: what starts it, what joins the held group, what it pays.
 
-#include "Classes/Rules/SpecialStage.h"
+#include "Classes/Rules/LinkedStage.h"
 #include "tests/LightCherry/CherryGrid.h"
 
 #include <gtest/gtest.h>
@@ -15,14 +15,14 @@ using cherry::with;
 const JackpotMeters kMeters = JackpotMeters::at(1000, 1000, {});
 
 // Three "Special_2" in the top row of reels 1 to 3.
-SpecialStage threeSpecialTwos() {
-    SpecialStage stage(cherry::symbols());
+LinkedStage threeSpecialTwos() {
+    LinkedStage stage(cherry::symbols());
     EXPECT_TRUE(stage.start(grid(with(plain(), {0, 3, 6}, "Special_2"))));
     return stage;
 }
 
-TEST(SpecialStageTest, ThreeTouchingIdenticalSpecialsStartItAndPayTheirValue) {
-    SpecialStage stage = threeSpecialTwos();
+TEST(LinkedStageTest, ThreeTouchingIdenticalSpecialsStartItAndPayTheirValue) {
+    LinkedStage stage = threeSpecialTwos();
     EXPECT_TRUE(stage.active());
     EXPECT_EQ(stage.rewardSpinsLeft(), 3);
     EXPECT_EQ(stage.baseValue(), 2);
@@ -34,7 +34,7 @@ TEST(SpecialStageTest, ThreeTouchingIdenticalSpecialsStartItAndPayTheirValue) {
     EXPECT_EQ(stage.total(1000, kMeters), 6000);
 }
 
-TEST(SpecialStageTest, OnlyThreeIdenticalTouchingSpecialsStartIt) {
+TEST(LinkedStageTest, OnlyThreeIdenticalTouchingSpecialsStartIt) {
     const struct {
         const char* what;
         cherry::Cells cells;
@@ -45,14 +45,14 @@ TEST(SpecialStageTest, OnlyThreeIdenticalTouchingSpecialsStartIt) {
          with(with(with(plain(), {0}, "Special_1"), {4}, "Special_1"), {8}, "Special_1")},
     };
     for (const auto& c : cases) {
-        SpecialStage stage(cherry::symbols());
+        LinkedStage stage(cherry::symbols());
         EXPECT_FALSE(stage.start(grid(c.cells))) << c.what;
         EXPECT_FALSE(stage.active()) << c.what;
     }
 }
 
-TEST(SpecialStageTest, ThreeRewardSpinsWithoutGrowthEndIt) {
-    SpecialStage stage = threeSpecialTwos();
+TEST(LinkedStageTest, ThreeRewardSpinsWithoutGrowthEndIt) {
+    LinkedStage stage = threeSpecialTwos();
     for (int spin = 0; spin < 3; ++spin) {
         EXPECT_FALSE(stage.readyToCollect());
         stage.takeRewardSpin();
@@ -62,8 +62,8 @@ TEST(SpecialStageTest, ThreeRewardSpinsWithoutGrowthEndIt) {
     EXPECT_EQ(stage.total(1000, kMeters), 6000);
 }
 
-TEST(SpecialStageTest, ASpecialTouchingTheGroupJoinsItDoublesItAndResetsTheSpins) {
-    SpecialStage stage = threeSpecialTwos();
+TEST(LinkedStageTest, ASpecialTouchingTheGroupJoinsItDoublesItAndResetsTheSpins) {
+    LinkedStage stage = threeSpecialTwos();
     stage.takeRewardSpin();
     stage.takeRewardSpin();
     EXPECT_TRUE(stage.advance(grid(with(plain(), {1}, "Special_1")))); // below the first held cell
@@ -77,8 +77,8 @@ TEST(SpecialStageTest, ASpecialTouchingTheGroupJoinsItDoublesItAndResetsTheSpins
     EXPECT_EQ(stage.total(1000, kMeters), 14000); // 3 x 4,000 + 2,000
 }
 
-TEST(SpecialStageTest, AJackpotTouchingTheGroupJoinsAsACoin) {
-    SpecialStage stage = threeSpecialTwos();
+TEST(LinkedStageTest, AJackpotTouchingTheGroupJoinsAsACoin) {
+    LinkedStage stage = threeSpecialTwos();
     stage.takeRewardSpin();
     EXPECT_TRUE(stage.advance(grid(with(plain(), {9}, "Special_Jackpot_Grand"))));
     EXPECT_EQ(stage.cell(9).kind, 1);
@@ -86,8 +86,8 @@ TEST(SpecialStageTest, AJackpotTouchingTheGroupJoinsAsACoin) {
     EXPECT_EQ(stage.total(1000, kMeters), 14000);
 }
 
-TEST(SpecialStageTest, AJackpotApartIsHeldWithoutValueUntilConnectedThenPaysItsJackpot) {
-    SpecialStage stage = threeSpecialTwos();
+TEST(LinkedStageTest, AJackpotApartIsHeldWithoutValueUntilConnectedThenPaysItsJackpot) {
+    LinkedStage stage = threeSpecialTwos();
     stage.takeRewardSpin();
     EXPECT_FALSE(stage.advance(grid(with(plain(), {12}, "Special_Jackpot_Mini"))));
     EXPECT_TRUE(stage.cell(12).held());
@@ -106,7 +106,7 @@ TEST(SpecialStageTest, AJackpotApartIsHeldWithoutValueUntilConnectedThenPaysItsJ
     EXPECT_EQ(stage.total(1000, kMeters), 24000);
 }
 
-TEST(SpecialStageTest, EachJackpotPaysItsOwnMeter) {
+TEST(LinkedStageTest, EachJackpotPaysItsOwnMeter) {
     const JackpotMeters meters{.mini = 10, .minor = 20, .major = 45, .grand = 260};
     const struct {
         const char* name;
@@ -116,15 +116,15 @@ TEST(SpecialStageTest, EachJackpotPaysItsOwnMeter) {
                  {"Special_Jackpot_Major", 45},
                  {"Special_Jackpot_Grand", 260}};
     for (const auto& c : cases) {
-        SpecialStage stage(cherry::symbols());
+        LinkedStage stage(cherry::symbols());
         ASSERT_TRUE(stage.start(grid(with(plain(), {0, 3, 6}, c.name)))) << c.name;
         EXPECT_EQ(stage.baseValue(), 1) << c.name;
         EXPECT_EQ(stage.total(1, meters), 3 * c.pay) << c.name;
     }
 }
 
-TEST(SpecialStageTest, ASpecialOnAHeldCellIsNotNew) {
-    SpecialStage stage = threeSpecialTwos();
+TEST(LinkedStageTest, ASpecialOnAHeldCellIsNotNew) {
+    LinkedStage stage = threeSpecialTwos();
     stage.takeRewardSpin();
     EXPECT_FALSE(stage.advance(grid(with(plain(), {3}, "Special_1"))));
     EXPECT_EQ(stage.rewardSpinsLeft(), 2);
@@ -132,8 +132,8 @@ TEST(SpecialStageTest, ASpecialOnAHeldCellIsNotNew) {
     EXPECT_EQ(stage.total(1000, kMeters), 6000);
 }
 
-TEST(SpecialStageTest, AFullBoardEndsTheSpinsAndPaysTheLastCellOnceMore) {
-    SpecialStage stage(cherry::symbols());
+TEST(LinkedStageTest, AFullBoardEndsTheSpinsAndPaysTheLastCellOnceMore) {
+    LinkedStage stage(cherry::symbols());
     ASSERT_TRUE(stage.start(grid(with(plain(), {0, 3, 6, 9, 12}, "Special_1"))));
     stage.takeRewardSpin();
     EXPECT_TRUE(stage.advance(grid(with(plain(), {1, 2, 4, 5, 7, 8, 10, 11, 13, 14}, "Special_1"))));

@@ -19,7 +19,7 @@ constexpr std::int64_t kBet = 30000;
 // Three "Special_2" in the top row of reels 1 to 3, and three "7" along the middle row.
 const cherry::Cells kTrigger = with(with(plain(), {0, 3, 6}, "Special_2"), {1, 4, 7}, "7");
 
-class SpecialStageScreenTest : public LightCherryScreenTest {
+class LinkedStageScreenTest : public LightCherryScreenTest {
 protected:
     // The held symbol's plate text on the overlay, "" without a plate.
     std::string plateText(int cell) const {
@@ -46,7 +46,7 @@ protected:
     }
 };
 
-TEST_F(SpecialStageScreenTest, ThreeSpecialTwosPayTheirValuesAndNothingElse) {
+TEST_F(LinkedStageScreenTest, ThreeSpecialTwosPayTheirValuesAndNothingElse) {
     openCherry();
     planCherry(kTrigger, draws::kNone);
     planPlainRewardSpins(3, false);
@@ -96,7 +96,7 @@ TEST_F(SpecialStageScreenTest, ThreeSpecialTwosPayTheirValuesAndNothingElse) {
     EXPECT_EQ(record().getCoins(), kCoins - 2 * kBet + 180000);
 }
 
-TEST_F(SpecialStageScreenTest, ASpecialJoiningTheGroupDoublesItAndBringsBackThreeRewardSpins) {
+TEST_F(LinkedStageScreenTest, ASpecialJoiningTheGroupDoublesItAndBringsBackThreeRewardSpins) {
     openCherry();
     planCherry(kTrigger, draws::kNone);
     planCherry(with(plain(), {1}, "Special_1"), draws::kNoExtras); // below the first held cell
@@ -117,7 +117,7 @@ TEST_F(SpecialStageScreenTest, ASpecialJoiningTheGroupDoublesItAndBringsBackThre
     EXPECT_EQ(soundCount("music_lightcherry_boom"), 4);
 }
 
-TEST_F(SpecialStageScreenTest, AJackpotHeldApartPaysItsJackpotOnceConnected) {
+TEST_F(LinkedStageScreenTest, AJackpotHeldApartPaysItsJackpotOnceConnected) {
     openCherry();
     planCherry(kTrigger, draws::kNone);
     planCherry(with(plain(), {12}, "Special_Jackpot_Mini"), draws::kNoExtras); // top of reel 5, apart
@@ -136,7 +136,7 @@ TEST_F(SpecialStageScreenTest, AJackpotHeldApartPaysItsJackpotOnceConnected) {
     EXPECT_EQ(record().getShownCoins(), kCoins - kBet + 720000);
 }
 
-TEST_F(SpecialStageScreenTest, ASpecialOnAHeldCellCountsForNothing) {
+TEST_F(LinkedStageScreenTest, ASpecialOnAHeldCellCountsForNothing) {
     openCherry();
     planCherry(kTrigger, draws::kNone);
     planCherry(with(plain(), {3}, "Special_3"), draws::kNoExtras);
@@ -147,7 +147,7 @@ TEST_F(SpecialStageScreenTest, ASpecialOnAHeldCellCountsForNothing) {
     EXPECT_EQ(soundCount("spin"), 4) << "the spin and three reward spins";
 }
 
-TEST_F(SpecialStageScreenTest, AFullBoardEndsTheSpinsAndPaysItsBonus) {
+TEST_F(LinkedStageScreenTest, AFullBoardEndsTheSpinsAndPaysItsBonus) {
     openCherry();
     planCherry(with(plain(), {0, 3, 6, 9, 12}, "Special_1"), draws::kNone);
     planCherry(with(plain(), {1, 2, 4, 5, 7, 8, 10, 11, 13, 14}, "Special_1"), draws::kNoExtras);
@@ -173,7 +173,7 @@ TEST_F(SpecialStageScreenTest, AFullBoardEndsTheSpinsAndPaysItsBonus) {
     EXPECT_EQ(soundCount("spin"), 2) << "no reward spin after the board is full";
 }
 
-TEST_F(SpecialStageScreenTest, AStageInFreeSpinsJoinsTheSeriesWhichGoesOn) {
+TEST_F(LinkedStageScreenTest, AStageInFreeSpinsJoinsTheSeriesWhichGoesOn) {
     openCherry();
     planCherry(grids::kThreeScatters, draws::kNoForcedGroup);
     planCherry(kTrigger, {wildReelDraw(5)});
@@ -201,7 +201,7 @@ TEST_F(SpecialStageScreenTest, AStageInFreeSpinsJoinsTheSeriesWhichGoesOn) {
     EXPECT_TRUE(record().play.idle());
 }
 
-TEST_F(SpecialStageScreenTest, TheReelsShowTheMachinesOwnDraw) {
+TEST_F(LinkedStageScreenTest, TheReelsShowTheMachinesOwnDraw) {
     openCherry();
     // Two Scatters on reel 1 and no group: no group is forced (0), the second Scatter becomes "1".
     planCherry(with(plain(), {0, 1}, "Scatter"), {0, gridscript::uniformValue(9, 4)});
@@ -219,7 +219,7 @@ TEST_F(SpecialStageScreenTest, TheReelsShowTheMachinesOwnDraw) {
     EXPECT_EQ(cherry().getStage().baseValue(), 1);
 }
 
-TEST_F(SpecialStageScreenTest, AKillMidStageLosesNothingAndPaysNothingTwice) {
+TEST_F(LinkedStageScreenTest, AKillMidStageLosesNothingAndPaysNothingTwice) {
     openCherry();
     planCherry(kTrigger, draws::kNone);
     planPlainRewardSpins(3, false);

@@ -18,13 +18,13 @@
 #include <cstdint>
 #include <vector>
 
-class SpecialStage {
+class LinkedStage {
 public:
     static constexpr int kCells = 15;
     static constexpr int kRewardSpins = 3;
 
     // `symbols` is LightCherry's list.
-    explicit SpecialStage(const SymbolList& symbols);
+    explicit LinkedStage(const SymbolList& symbols);
 
     // Reads a result outside the stage: true, with the group held, when it starts the stage.
     bool start(const Grid& grid);

@@ -1,4 +1,4 @@
-#include "Classes/Rules/SpecialStage.h"
+#include "Classes/Rules/LinkedStage.h"
 
 #include <cassert>
 
@@ -11,15 +11,15 @@ constexpr int kMinGroup = 3;
 
 } // namespace
 
-SpecialStage::SpecialStage(const SymbolList& symbols) : firstSpecial_(symbols.find("Special_1").value()) {}
+LinkedStage::LinkedStage(const SymbolList& symbols) : firstSpecial_(symbols.find("Special_1").value()) {}
 
-int SpecialStage::kindOf(SymbolId symbol) const {
+int LinkedStage::kindOf(SymbolId symbol) const {
     const int kind = symbol - firstSpecial_ + 1;
     return kind >= 1 && kind <= kSpecials ? kind : 0;
 }
 
-int SpecialStage::linkedGroup(const std::array<int, kCells>& kinds, int cell, int kind,
-                              std::uint32_t& linked) const {
+int LinkedStage::linkedGroup(const std::array<int, kCells>& kinds, int cell, int kind,
+                             std::uint32_t& linked) const {
     if (cell < 0 || cell >= kCells || kinds[cell] == 0 || (linked & (1u << cell)) != 0 ||
         (kind != 0 && kinds[cell] != kind)) {
         return 0;
@@ -43,7 +43,7 @@ int SpecialStage::linkedGroup(const std::array<int, kCells>& kinds, int cell, in
     return size;
 }
 
-bool SpecialStage::start(const Grid& grid) {
+bool LinkedStage::start(const Grid& grid) {
     assert(grid.rows() == kRows);
     std::array<int, kCells> kinds{};
     for (int c = 0; c < kCells; ++c) {
@@ -78,7 +78,7 @@ bool SpecialStage::start(const Grid& grid) {
     return false;
 }
 
-bool SpecialStage::advance(const Grid& grid) {
+bool LinkedStage::advance(const Grid& grid) {
     std::array<int, kCells> kinds{};
     bool newcomer = false;
     int last = -1; // the last linked cell: the group is looked for through it
@@ -129,7 +129,7 @@ bool SpecialStage::advance(const Grid& grid) {
     return grew;
 }
 
-std::vector<int> SpecialStage::collectionOrder() const {
+std::vector<int> LinkedStage::collectionOrder() const {
     std::vector<int> order;
     for (int row = 0; row < kRows; ++row) {
         for (int reel = 0; reel < Grid::kReels; ++reel) {
@@ -142,7 +142,7 @@ std::vector<int> SpecialStage::collectionOrder() const {
     return order;
 }
 
-std::int64_t SpecialStage::amountOf(int cell, std::int64_t betValue, const JackpotMeters& jackpots) const {
+std::int64_t LinkedStage::amountOf(int cell, std::int64_t betValue, const JackpotMeters& jackpots) const {
     const HeldCell& held = cells_[static_cast<std::size_t>(cell)];
     if (!held.pays()) {
         return 0;
@@ -161,7 +161,7 @@ std::int64_t SpecialStage::amountOf(int cell, std::int64_t betValue, const Jackp
     }
 }
 
-bool SpecialStage::fullBoard() const {
+bool LinkedStage::fullBoard() const {
     for (const HeldCell& held : cells_) {
         if (!held.pays()) {
             return false;
@@ -170,7 +170,7 @@ bool SpecialStage::fullBoard() const {
     return true;
 }
 
-std::int64_t SpecialStage::total(std::int64_t betValue, const JackpotMeters& jackpots) const {
+std::int64_t LinkedStage::total(std::int64_t betValue, const JackpotMeters& jackpots) const {
     std::int64_t sum = 0;
     for (int c : collectionOrder()) {
         sum += amountOf(c, betValue, jackpots);
