@@ -17,10 +17,14 @@ public:
     static constexpr int kMaxRows = 4;
     static constexpr int kMaxEntries = kMaxRows * kReels + 2;
 
+    using Entries = std::array<SymbolId, kMaxEntries>;
+
     // Every entry starts as symbol 0.
-    Grid(const SymbolList& symbols, int rows) : symbols_(&symbols), rows_(rows) {
+    Grid(const SymbolList& symbols, int rows) : Grid(symbols, rows, Entries{}) {}
+    // The entries past size() stay 0.
+    Grid(const SymbolList& symbols, int rows, const Entries& entries)
+        : symbols_(&symbols), rows_(rows), entries_(entries) {
         assert(rows >= 1 && rows <= kMaxRows);
-        entries_.fill(0);
     }
 
     const SymbolList& symbols() const { return *symbols_; }
@@ -52,5 +56,5 @@ public:
 private:
     const SymbolList* symbols_;
     int rows_;
-    std::array<SymbolId, kMaxEntries> entries_;
+    Entries entries_;
 };

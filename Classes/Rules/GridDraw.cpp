@@ -3,41 +3,36 @@
 #include "Classes/Rules/Random.h"
 #include "Classes/Rules/WeightedDraw.h"
 
-#include <array>
 #include <bit>
 
 namespace {
 
-// The reel (0-based) of cell `entry`; the common row counts divide by a constant.
-int reelOf(int entry, int rows) {
-    return rows == 3 ? (entry - 1) / 3 : rows == 4 ? (entry - 1) / 4 : (entry - 1) / rows;
+// The cells and the trailing filler drawn by weight, with the row count a constant so that the
+// loop unrolls. Returns the cells (bit = entry) holding a Scatter or Bonus; the filler is never limited.
+template <int Rows> std::uint32_t drawWeighted(const WeightedDraw& weighted, Grid::Entries& drawn) {
+    constexpr int kCells = Rows * Grid::kReels;
+    std::array<std::uint32_t, kCells + 1> values;
+    rnd::fill(values.data(), values.size());
+    std::uint32_t marked = 0;
+#pragma GCC unroll 21
+    for (int entry = 1; entry <= kCells + 1; ++entry) {
+        const std::uint32_t picked = weighted.pickMarked(values[entry - 1] % WeightedDraw::kValues);
+        drawn[entry] = static_cast<SymbolId>(picked);
+        marked |= (picked >> 8) << entry;
+    }
+    return marked & ((1u << (kCells + 1)) - 2);
 }
 
 } // namespace
 
 GridDraw drawBaseGrid(const SymbolList& symbols, int rows) {
-    GridDraw draw{Grid(symbols, rows), 0};
-    Grid& grid = draw.grid;
+    // The symbols are drawn into a local array, not the grid: a store into the grid's bytes may alias
+    // anything, which would make every later step reload what it reads.
+    Grid::Entries drawn{};
+    drawn[0] = static_cast<SymbolId>(rnd::arc4random_uniform(static_cast<std::uint32_t>(symbols.size())));
     const WeightedDraw& weighted = WeightedDraw::symbols(rows);
-    const int cells = grid.cellCount();
-
-    grid[0] = static_cast<SymbolId>(rnd::arc4random_uniform(static_cast<std::uint32_t>(symbols.size())));
-    std::array<std::uint32_t, Grid::kMaxEntries> values;
-    rnd::fill(values.data(), static_cast<std::size_t>(cells + 1));
-    // The symbols go into a local array first: a store into the grid's bytes may alias anything, which
-    // would make every later step reload what it reads.
-    std::array<SymbolId, Grid::kMaxEntries> drawn;
-    std::uint32_t featureCells = 0; // bit j: cell j holds a Scatter or Bonus
-    for (int entry = 1; entry <= cells; ++entry) {
-        const auto id = static_cast<SymbolId>(weighted.pick(values[entry - 1] % WeightedDraw::kValues));
-        drawn[entry] = id;
-        featureCells |= std::uint32_t{symbols.featureTally(id) != 0} << entry;
-    }
-    // The trailing filler is never limited.
-    drawn[cells + 1] = static_cast<SymbolId>(weighted.pick(values[cells] % WeightedDraw::kValues));
-    for (int entry = 1; entry <= cells + 1; ++entry) {
-        grid[entry] = drawn[entry];
-    }
+    std::uint32_t featureCells =
+        rows == 3 ? drawWeighted<3>(weighted, drawn) : drawWeighted<4>(weighted, drawn);
 
     // The limit pass visits the feature cells in grid order, as a walk over every
     // cell would; the rest cannot change.
@@ -49,12 +44,12 @@ GridDraw drawBaseGrid(const SymbolList& symbols, int rows) {
     int secondBonusCell = 0;
     for (; featureCells != 0; featureCells &= featureCells - 1) {
         const int j = std::countr_zero(featureCells);
-        const unsigned reel = 1u << reelOf(j, rows);
-        const bool bonus = grid.kind(j) == SymbolKind::Bonus;
+        const unsigned reel = 1u << (rows == 3 ? (j - 1) / 3 : (j - 1) / 4); // constant divisions
+        const bool bonus = symbols.kind(drawn[j]) == SymbolKind::Bonus;
         const bool limited = bonus ? scatters > 2 || bonuses > 2 || (reelsWithBonus & reel) != 0
                                    : bonuses > 2 || (reelsWithScatter & reel) != 0;
         if (limited) {
-            grid[j] = static_cast<SymbolId>(rnd::arc4random_uniform(SymbolList::kPlainCount));
+            drawn[j] = static_cast<SymbolId>(rnd::arc4random_uniform(SymbolList::kPlainCount));
         } else if (bonus) {
             reelsWithBonus |= reel;
             if (++bonuses == 2) {
@@ -69,6 +64,5 @@ GridDraw drawBaseGrid(const SymbolList& symbols, int rows) {
     }
 
     const int secondCell = secondScatterCell != 0 ? secondScatterCell : secondBonusCell;
-    draw.anticipationReel = secondCell != 0 ? (secondCell - 1) / rows + 1 : 0;
-    return draw;
+    return GridDraw{Grid(symbols, rows, drawn), secondCell != 0 ? (secondCell - 1) / rows + 1 : 0};
 }

@@ -2,9 +2,22 @@
 
 #include "Classes/Rules/BabyVote.h"
 
-PaidSpinResult MachineSim::playPaidSpin() const {
-    PaidSpinResult result;
-    const SpinPay paid = spin_.rules().linkedSpecials ? playLinked(false, result) : spin_.payPaidSpin();
+bool MachineSim::playPaidSpin(PaidSpinResult& result) const {
+    if (spin_.rules().linkedSpecials) {
+        result = {};
+        playFeatures(playLinked(false, result), result);
+        return true;
+    }
+    const SpinPay paid = spin_.payPaidSpin();
+    if (paid.lineWin == 0 && paid.scatterCount == 0 && !paid.bonusTrigger) {
+        return false;
+    }
+    result = {};
+    playFeatures(paid, result);
+    return true;
+}
+
+void MachineSim::playFeatures(const SpinPay& paid, PaidSpinResult& result) const {
     result.lineWin = paid.lineWin;
     result.bonusGames = paid.bonusTrigger ? 1 : 0;
     if (paid.scatterCount > 0) {
@@ -16,7 +29,6 @@ PaidSpinResult MachineSim::playPaidSpin() const {
             decideVote(result);
         }
     }
-    return result;
 }
 
 // The series as the machine plays it: a feature symbol under the Wild reel is
