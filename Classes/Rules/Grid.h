@@ -20,17 +20,18 @@ public:
     using Entries = std::array<SymbolId, kMaxEntries>;
 
     // Every entry starts as symbol 0.
-    Grid(const SymbolList& symbols, int rows) : Grid(symbols, rows, Entries{}) {}
-    // The entries past size() stay 0.
-    Grid(const SymbolList& symbols, int rows, const Entries& entries)
-        : symbols_(&symbols), rows_(rows), entries_(entries) {
+    Grid(const SymbolList& symbols, int rows) : symbols_(&symbols), rows_(rows) {
         assert(rows >= 1 && rows <= kMaxRows);
+        entries_.fill(0);
     }
 
     const SymbolList& symbols() const { return *symbols_; }
     int rows() const { return rows_; }
     int cellCount() const { return rows_ * kReels; }
     int size() const { return cellCount() + 2; }
+
+    // Every entry at once (those past size() are 0), for a draw that writes them a word at a time.
+    Entries& entries() { return entries_; }
 
     SymbolId operator[](int entry) const {
         assert(entry >= 0 && entry < kMaxEntries);

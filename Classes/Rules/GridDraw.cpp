@@ -3,36 +3,56 @@
 #include "Classes/Rules/Random.h"
 #include "Classes/Rules/WeightedDraw.h"
 
+#include <algorithm>
 #include <bit>
+#include <cassert>
+#include <cstring>
 
 namespace {
 
-// The cells and the trailing filler drawn by weight, with the row count a constant so that the
-// loop unrolls. Returns the cells (bit = entry) holding a Scatter or Bonus; the filler is never limited.
-template <int Rows> std::uint32_t drawWeighted(const WeightedDraw& weighted, Grid::Entries& drawn) {
+// Entry 0 from the whole list, then the cells and the trailing filler by weight, with the row count
+// a constant so that the loop unrolls. The symbols are put together in registers, eight to a word,
+// and stored into the grid a word at a time: byte stores, read back as words when the grid is
+// copied, would stall. Returns the cells (bit = entry) holding a Scatter or Bonus; the filler is
+// never limited.
+template <int Rows> std::uint32_t drawEntries(const WeightedDraw& weighted, Grid& grid) {
     constexpr int kCells = Rows * Grid::kReels;
-    std::array<std::uint32_t, kCells + 1> values;
+    std::array<std::uint32_t, kCells + 2> values;
     rnd::fill(values.data(), values.size());
+    const auto symbolCount = static_cast<std::uint32_t>(grid.symbols().size());
+    // Where arc4random_uniform would draw entry 0 again (4 values in 2^32 for 12 symbols), every
+    // later draw comes one value later.
+    while (!rnd::keptByUniform(values[0], symbolCount)) {
+        std::copy(values.begin() + 1, values.end(), values.begin());
+        values.back() = rnd::arc4random();
+    }
+
+    static_assert(Grid::kMaxEntries > 16 && Grid::kMaxEntries <= 24);
+    std::array<std::uint64_t, 3> words{values[0] % symbolCount};
     std::uint32_t marked = 0;
 #pragma GCC unroll 21
     for (int entry = 1; entry <= kCells + 1; ++entry) {
-        const std::uint32_t picked = weighted.pickMarked(values[entry - 1] % WeightedDraw::kValues);
-        drawn[entry] = static_cast<SymbolId>(picked);
+        const std::uint32_t picked = weighted.pickMarked(values[entry] % WeightedDraw::kValues);
+        words[entry / 8] |= std::uint64_t{picked & 0xff} << (entry % 8 * 8);
         marked |= (picked >> 8) << entry;
     }
+    static_assert(std::endian::native == std::endian::little, "entry k is byte k of the words");
+    // Word by word: one copy of the whole array would read the words back from memory.
+    SymbolId* entries = grid.entries().data();
+    std::memcpy(entries, &words[0], 8);
+    std::memcpy(entries + 8, &words[1], 8);
+    std::memcpy(entries + 16, &words[2], Grid::kMaxEntries - 16);
     return marked & ((1u << (kCells + 1)) - 2);
 }
 
 } // namespace
 
 GridDraw drawBaseGrid(const SymbolList& symbols, int rows) {
-    // The symbols are drawn into a local array, not the grid: a store into the grid's bytes may alias
-    // anything, which would make every later step reload what it reads.
-    Grid::Entries drawn{};
-    drawn[0] = static_cast<SymbolId>(rnd::arc4random_uniform(static_cast<std::uint32_t>(symbols.size())));
+    assert(symbols.size() >= 2);
+    GridDraw draw{Grid(symbols, rows), 0};
+    Grid& grid = draw.grid;
     const WeightedDraw& weighted = WeightedDraw::symbols(rows);
-    std::uint32_t featureCells =
-        rows == 3 ? drawWeighted<3>(weighted, drawn) : drawWeighted<4>(weighted, drawn);
+    std::uint32_t featureCells = rows == 3 ? drawEntries<3>(weighted, grid) : drawEntries<4>(weighted, grid);
 
     // The limit pass visits the feature cells in grid order, as a walk over every
     // cell would; the rest cannot change.
@@ -45,11 +65,11 @@ GridDraw drawBaseGrid(const SymbolList& symbols, int rows) {
     for (; featureCells != 0; featureCells &= featureCells - 1) {
         const int j = std::countr_zero(featureCells);
         const unsigned reel = 1u << (rows == 3 ? (j - 1) / 3 : (j - 1) / 4); // constant divisions
-        const bool bonus = symbols.kind(drawn[j]) == SymbolKind::Bonus;
+        const bool bonus = grid.kind(j) == SymbolKind::Bonus;
         const bool limited = bonus ? scatters > 2 || bonuses > 2 || (reelsWithBonus & reel) != 0
                                    : bonuses > 2 || (reelsWithScatter & reel) != 0;
         if (limited) {
-            drawn[j] = static_cast<SymbolId>(rnd::arc4random_uniform(SymbolList::kPlainCount));
+            grid[j] = static_cast<SymbolId>(rnd::arc4random_uniform(SymbolList::kPlainCount));
         } else if (bonus) {
             reelsWithBonus |= reel;
             if (++bonuses == 2) {
@@ -64,5 +84,6 @@ GridDraw drawBaseGrid(const SymbolList& symbols, int rows) {
     }
 
     const int secondCell = secondScatterCell != 0 ? secondScatterCell : secondBonusCell;
-    return GridDraw{Grid(symbols, rows, drawn), secondCell != 0 ? (secondCell - 1) / rows + 1 : 0};
+    draw.anticipationReel = secondCell != 0 ? (secondCell - 1) / rows + 1 : 0;
+    return draw;
 }
