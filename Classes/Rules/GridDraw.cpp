@@ -54,6 +54,10 @@ GridDraw drawBaseGrid(const SymbolList& symbols, int rows) {
     const WeightedDraw& weighted = WeightedDraw::symbols(rows);
     std::uint32_t featureCells = rows == 3 ? drawEntries<3>(weighted, grid) : drawEntries<4>(weighted, grid);
 
+    // A single Scatter or Bonus meets every limit and sets off no anticipation (most grids hold at most one).
+    if ((featureCells & (featureCells - 1)) == 0) {
+        return draw;
+    }
     // The limit pass visits the feature cells in grid order, as a walk over every
     // cell would; the rest cannot change.
     int scatters = 0;

@@ -103,6 +103,7 @@ SpinOutcome MachineSpin::outcomeOf(const Grid& drawn, int anticipationReel, int 
 SpinPay MachineSpin::payOf(const Grid& scored) const {
     const int rows = rules_.rows;
     std::array<const ColumnFacts*, Grid::kReels> column;
+#pragma GCC unroll 5
     for (int reel = 0; reel < Grid::kReels; ++reel) {
         column[static_cast<std::size_t>(reel)] = &columns_.of(scored, reel);
     }
@@ -119,9 +120,12 @@ SpinPay MachineSpin::payOf(const Grid& scored) const {
 
     // A line whose first three cells are Wild takes its symbol from reel 4 or 5: read on its own (rare).
     const SymbolId wild = rules_.symbols->wild();
-    const RunReader::LineMask wildStart = lines_ & linesOf(0, wild) & linesOf(1, wild) & linesOf(2, wild);
-    if (wildStart != 0) {
-        lineReader_->read<3>(scored, wildStart, addRuns);
+    RunReader::LineMask wildStart = 0;
+    if (column[0]->rowsOf(wild, rows) != 0) {
+        wildStart = lines_ & linesOf(0, wild) & linesOf(1, wild) & linesOf(2, wild);
+        if (wildStart != 0) {
+            lineReader_->read<3>(scored, wildStart, addRuns);
+        }
     }
     // Any other line runs three or more of plain symbol X only if X or Wild stands on each of reels
     // 1 to 3, and then X is its first symbol that is not Wild: one mask per such X gives its lines.
@@ -140,10 +144,8 @@ SpinPay MachineSpin::payOf(const Grid& scored) const {
     }
 
     if (g_nRowCount >= rows) {
-        int tally = 0;
-        for (const ColumnFacts* facts : column) {
-            tally += facts->featureTally;
-        }
+        const int tally = column[0]->featureTally + column[1]->featureTally + column[2]->featureTally +
+                          column[3]->featureTally + column[4]->featureTally;
         pay.bonusTrigger = (tally >> 8) >= 3;
         pay.scatterCount = (tally & 0xff) < 3 ? 0 : std::min(tally & 0xff, 5);
     } else { // a grid taller than the machine the game is set to: only its upper rows count

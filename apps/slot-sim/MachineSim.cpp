@@ -2,9 +2,27 @@
 
 #include "Classes/Rules/BabyVote.h"
 
+#include <cstring>
+#include <type_traits>
+
+namespace {
+// Zeroed 32 bytes at a time: zeroed whole, a struct this size gets a string instruction whose
+// start-up costs as much as scoring the spin.
+void clear(PaidSpinResult& result) {
+    static_assert(std::is_trivially_copyable_v<PaidSpinResult>);
+    auto* bytes = reinterpret_cast<unsigned char*>(&result);
+    constexpr std::size_t kPiece = 32;
+    std::size_t at = 0;
+    for (; at + kPiece <= sizeof(PaidSpinResult); at += kPiece) {
+        std::memset(bytes + at, 0, kPiece);
+    }
+    std::memset(bytes + at, 0, sizeof(PaidSpinResult) - at);
+}
+} // namespace
+
 bool MachineSim::playPaidSpin(PaidSpinResult& result) const {
     if (spin_.rules().linkedSpecials) {
-        result = {};
+        clear(result);
         playFeatures(playLinked(false, result), result);
         return true;
     }
@@ -12,7 +30,7 @@ bool MachineSim::playPaidSpin(PaidSpinResult& result) const {
     if (paid.lineWin == 0 && paid.scatterCount == 0 && !paid.bonusTrigger) {
         return false;
     }
-    result = {};
+    clear(result);
     playFeatures(paid, result);
     return true;
 }
