@@ -19,6 +19,17 @@ Grid SpinOutcome::scoredGrid() const {
     return scored;
 }
 
+namespace {
+// The lines in `lines`, counted without a branch per line (which would go either way on every
+// spin) and without the popcount instruction the baseline target lacks.
+std::int64_t lineCount(RunReader::LineMask lines) {
+    lines -= (lines >> 1) & 0x5555555555555555u;
+    lines = (lines & 0x3333333333333333u) + ((lines >> 2) & 0x3333333333333333u);
+    lines = (lines + (lines >> 4)) & 0x0f0f0f0f0f0f0f0fu;
+    return static_cast<std::int64_t>((lines * 0x0101010101010101u) >> 56);
+}
+} // namespace
+
 MachineSpin::MachineSpin(const MachineRules& rules, std::int64_t betValue, JackpotGrowth growth)
     : rules_(rules), betValue_(betValue), jackpots_(JackpotMeters::at(betValue, Bet::getBetValue(0), growth)),
       payTable_(*rules.symbols, rules.rows), scatter_(rules.symbols->find("Scatter").value()),
@@ -136,11 +147,10 @@ SpinPay MachineSpin::payOf(const Grid& scored) const {
             lines_ & ~wildStart & linesOf(0, symbol) & linesOf(1, symbol) & linesOf(2, symbol);
         const RunReader::LineMask four = three & linesOf(3, symbol);
         const RunReader::LineMask five = four & linesOf(4, symbol);
-        addRuns(symbol, 3, three & ~four);
-        addRuns(symbol, 4, four & ~five);
-        if (five != 0) {
-            addRuns(symbol, 5, five);
-        }
+        const auto& pays = linePay_[symbol];
+        pay.lineWin += pays[3] * lineCount(three & ~four) + pays[4] * lineCount(four & ~five) +
+                       pays[5] * lineCount(five);
+        pay.fiveOfKind = pay.fiveOfKind || five != 0;
     }
 
     if (g_nRowCount >= rows) {
