@@ -8,6 +8,7 @@
 
 #include "Classes/Rules/Grid.h"
 
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -16,23 +17,23 @@ public:
     // Three or four rows; symbols x rows must fit the 64 bits of rowsBySymbol (18 x 3 and 11 x 4 do).
     ColumnTable(const SymbolList& symbols, int rows);
 
-    // The column of `reel` (0-based) on `grid`, for the lookups below.
-    std::size_t columnOf(const Grid& grid, int reel) const {
-        const int first = reel * rows_ + 1;
-        const std::size_t top = grid[first];
-        const std::size_t middle = grid[first + 1];
-        const std::size_t low = grid[first + 2];
-        std::size_t index = (top * symbolCount_ + middle) * symbolCount_ + low;
-        if (rows_ == 4) {
-            index = index * symbolCount_ + grid[first + 3];
+    // The column of `reel` (0-based) on `grid`, for the lookups below; `Rows` is the table's row count
+    // (a constant, so that the index costs a few multiplications).
+    template <int Rows> std::size_t columnOf(const Grid& grid, int reel) const {
+        static_assert(Rows == 3 || Rows == 4);
+        assert(Rows == rows_);
+        const int first = reel * Rows + 1;
+        std::size_t index = 0;
+        for (int row = 0; row < Rows; ++row) {
+            index = index * symbolCount_ + grid[first + row];
         }
         return index;
     }
 
     // The rows (bit 0 = top) of the column holding plain symbol `symbol` or Wild; for Wild, those
     // holding Wild alone; none for a Scatter or Bonus.
-    unsigned rowsOf(std::size_t column, SymbolId symbol) const {
-        return static_cast<unsigned>(rowsBySymbol_[column] >> (symbol * rows_)) & ((1u << rows_) - 1);
+    template <int Rows> unsigned rowsOf(std::size_t column, SymbolId symbol) const {
+        return static_cast<unsigned>(rowsBySymbol_[column] >> (symbol * Rows)) & ((1u << Rows) - 1);
     }
     // Bit s: plain symbol s or Wild stands somewhere in the column (never set for Wild itself).
     std::uint32_t plainOrWild(std::size_t column) const { return plainOrWild_[column]; }

@@ -112,14 +112,18 @@ SpinOutcome MachineSpin::outcomeOf(const Grid& drawn, int anticipationReel, int 
 }
 
 SpinPay MachineSpin::payOf(const Grid& scored) const {
+    return rules_.rows == 3 ? payOfRows<3>(scored) : payOfRows<4>(scored);
+}
+
+template <int Rows> SpinPay MachineSpin::payOfRows(const Grid& scored) const {
     std::array<std::size_t, Grid::kReels> column;
 #pragma GCC unroll 5
     for (int reel = 0; reel < Grid::kReels; ++reel) {
-        column[static_cast<std::size_t>(reel)] = columns_.columnOf(scored, reel);
+        column[static_cast<std::size_t>(reel)] = columns_.columnOf<Rows>(scored, reel);
     }
     const auto linesOf = [&](int reel, SymbolId symbol) {
-        return lineReader_->linesThrough(reel,
-                                         columns_.rowsOf(column[static_cast<std::size_t>(reel)], symbol));
+        return lineReader_->linesThrough(
+            reel, columns_.rowsOf<Rows>(column[static_cast<std::size_t>(reel)], symbol));
     };
     SpinPay pay;
     const auto addRuns = [&](SymbolId symbol, int length, RunReader::LineMask lines) {
@@ -132,7 +136,7 @@ SpinPay MachineSpin::payOf(const Grid& scored) const {
     // A line whose first three cells are Wild takes its symbol from reel 4 or 5: read on its own (rare).
     const SymbolId wild = rules_.symbols->wild();
     RunReader::LineMask wildStart = 0;
-    if (columns_.rowsOf(column[0], wild) != 0) {
+    if (columns_.rowsOf<Rows>(column[0], wild) != 0) {
         wildStart = lines_ & linesOf(0, wild) & linesOf(1, wild) & linesOf(2, wild);
         if (wildStart != 0) {
             lineReader_->read<3>(scored, wildStart, addRuns);
@@ -154,7 +158,7 @@ SpinPay MachineSpin::payOf(const Grid& scored) const {
         pay.fiveOfKind = pay.fiveOfKind || five != 0;
     }
 
-    if (g_nRowCount >= rules_.rows) {
+    if (g_nRowCount >= Rows) {
         const int tally = columns_.featureTally(column[0]) + columns_.featureTally(column[1]) +
                           columns_.featureTally(column[2]) + columns_.featureTally(column[3]) +
                           columns_.featureTally(column[4]);
