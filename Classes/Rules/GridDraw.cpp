@@ -54,8 +54,9 @@ GridDraw drawBaseGrid(const SymbolList& symbols, int rows) {
     assert(symbols.size() >= 2);
     GridDraw draw{Grid(symbols, rows), 0};
     Grid& grid = draw.grid;
-    const WeightedDraw& weighted = WeightedDraw::symbols(rows);
-    std::uint32_t featureCells = rows == 3 ? drawEntries<3>(weighted, grid) : drawEntries<4>(weighted, grid);
+    static const WeightedDraw& threeRows = WeightedDraw::symbols(3); // looked up once, not per spin
+    static const WeightedDraw& fourRows = WeightedDraw::symbols(4);
+    std::uint32_t featureCells = rows == 3 ? drawEntries<3>(threeRows, grid) : drawEntries<4>(fourRows, grid);
 
     // A single Scatter or Bonus meets every limit and sets off no anticipation (most grids hold at most one).
     if ((featureCells & (featureCells - 1)) == 0) {
