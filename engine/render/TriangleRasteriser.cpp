@@ -1,11 +1,16 @@
 #include "engine/render/TriangleRasteriser.h"
 
+#include "engine/render/PixelBlend.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
 namespace eng {
 namespace {
+
+using pixel::over255;
+using pixel::Tinted;
 
 // E(x, y) = a x + b y + c is positive inside the triangle. An edge that owns its pixels also draws those
 // whose centre lies exactly on it; of an edge and the same edge walked the other way (the neighbouring
@@ -20,11 +25,6 @@ Edge edgeFrom(const RasterCorner& p, const RasterCorner& q) {
     Edge edge{p.y - q.y, q.x - p.x, p.x * q.y - q.x * p.y, false};
     edge.owns = edge.a > 0 || (edge.a == 0 && edge.b < 0);
     return edge;
-}
-
-// x / 255 rounded, for x up to 255 * 255.
-inline std::uint32_t over255(std::uint32_t x) {
-    return (x + 1 + (x >> 8)) >> 8;
 }
 
 constexpr float kFar = 1e6f; // pixels: beyond any picture, small enough to convert to int
@@ -44,26 +44,6 @@ bool narrow(const Edge& edge, float yc, int& left, int& right) {
         right = std::min(right, static_cast<int>(edge.owns ? std::floor(s) + 1 : std::ceil(s)));
     }
     return left < right;
-}
-
-struct Tinted {
-    std::uint32_t r, g, b, alpha;
-};
-
-inline void blend(std::uint32_t& pixel, const Tinted& s) {
-    const std::uint32_t dr = (pixel >> 16) & 0xFF, dg = (pixel >> 8) & 0xFF, db = pixel & 0xFF;
-    const std::uint32_t keep = 255 - s.alpha;
-    const std::uint32_t r = over255(s.r * s.alpha + dr * keep);
-    const std::uint32_t g = over255(s.g * s.alpha + dg * keep);
-    const std::uint32_t b = over255(s.b * s.alpha + db * keep);
-    pixel = (pixel & 0xFF000000u) | (r << 16) | (g << 8) | b;
-}
-
-inline void add(std::uint32_t& pixel, const Tinted& s) {
-    const std::uint32_t r = std::min<std::uint32_t>(255, ((pixel >> 16) & 0xFF) + over255(s.r * s.alpha));
-    const std::uint32_t g = std::min<std::uint32_t>(255, ((pixel >> 8) & 0xFF) + over255(s.g * s.alpha));
-    const std::uint32_t b = std::min<std::uint32_t>(255, (pixel & 0xFF) + over255(s.b * s.alpha));
-    pixel = (pixel & 0xFF000000u) | (r << 16) | (g << 8) | b;
 }
 
 // Texel coordinates, 16.16 fixed point, at the centres along one row, and their step to the right.
@@ -90,9 +70,9 @@ void drawRow(std::uint32_t* row, int left, int right, Walk walk, const TexelPlan
         const Tinted s{over255(texel[0] * std::uint32_t{tint.r}), over255(texel[1] * std::uint32_t{tint.g}),
                        over255(texel[2] * std::uint32_t{tint.b}), alpha};
         if constexpr (kAdditive) {
-            add(row[x], s);
+            pixel::add(row[x], s);
         } else {
-            blend(row[x], s);
+            pixel::blend(row[x], s);
         }
     }
 }

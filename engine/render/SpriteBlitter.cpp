@@ -1,0 +1,228 @@
+#include "engine/render/SpriteBlitter.h"
+
+#include "engine/render/PixelBlend.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace eng {
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "texels are read as 32-bit words, red lowest");
+
+using Tap = SpriteBlitter::Tap;
+using Lanes8 = BilinearScaler::Lanes8;
+using Bytes8 = std::uint8_t __attribute__((vector_size(8)));
+
+// The taps of output pixels `skip` to `skip + count` of `toCount` showing texels `start` to
+// `start + fromCount` of a texture `limit` texels across: the sample positions step through the texels
+// in 16.16 fixed point from the first output pixel's centre; those beyond the first or last texel
+// centre take that texel alone.
+void plan(std::vector<Tap>& taps, int start, int fromCount, int toCount, int skip, int count, int limit) {
+    const std::int64_t step = (std::int64_t{fromCount} << 16) / toCount;
+    const std::int64_t first = (std::int64_t{0x8000} * fromCount) / toCount - 0x8000;
+    const auto alone = [limit](int texel) {
+        return texel + 1 < limit || texel == 0 ? Tap{texel, 0} : Tap{texel - 1, 128};
+    };
+    taps.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const std::int64_t at = first + (skip + i) * step;
+        const std::int64_t index = at >> 16;
+        if (at < 0) {
+            taps[i] = alone(start);
+        } else if (index > fromCount - 2) {
+            taps[i] = alone(start + fromCount - 1);
+        } else {
+            taps[i] = {start + static_cast<int>(index), static_cast<std::uint32_t>((at >> 9) & 127)};
+        }
+    }
+}
+
+const std::uint8_t* texelRow(const TexelPlane& texture, int row) {
+    return texture.rgba + static_cast<size_t>(row) * texture.width * 4;
+}
+
+std::uint32_t* pixelRow(const PixelPlane& plane, int row) {
+    return reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(plane.pixels) +
+                                            static_cast<size_t>(row) * plane.pitch);
+}
+
+// One sample (red lowest) put on one pixel, the slow way: the last pixel of an odd row.
+template <BlitMode kMode> inline void put(std::uint32_t& pixel, const std::uint8_t* sample, RasterTint tint) {
+    const pixel::Tinted s{
+        pixel::over255(sample[0] * std::uint32_t{tint.r}), pixel::over255(sample[1] * std::uint32_t{tint.g}),
+        pixel::over255(sample[2] * std::uint32_t{tint.b}), pixel::over255(sample[3] * std::uint32_t{tint.a})};
+    if constexpr (kMode == BlitMode::Replace) {
+        pixel = (pixel & 0xFF000000u) | (s.r << 16) | (s.g << 8) | s.b;
+    } else if constexpr (kMode == BlitMode::Add) {
+        pixel::add(pixel, s);
+    } else {
+        pixel::blend(pixel, s);
+    }
+}
+
+// x / 255 rounded in every lane, for x up to 255 * 255 (as pixel::over255).
+inline Lanes8 over255(Lanes8 x) {
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
+// Two samples (red lowest) put on two pixels: tinted, then replacing, blended over or added to them;
+// the pixels' alpha kept. Every shuffle moves 16-bit lanes within 64 bits, which any x86-64 does in
+// one step.
+template <BlitMode kMode, bool kTinted>
+inline void put2(std::uint32_t* pixels, const std::uint8_t* samples, Lanes8 tint) {
+    std::uint64_t pair;
+    std::memcpy(&pair, samples, sizeof pair);
+    constexpr std::uint64_t kAlphas = 0xFF000000FF000000u;
+    if (kMode != BlitMode::Replace && (pair & kAlphas) == 0) {
+        return; // both transparent
+    }
+    Bytes8 texels;
+    std::memcpy(&texels, &pair, sizeof texels);
+    Lanes8 s = __builtin_convertvector(texels, Lanes8);
+    s = __builtin_shufflevector(s, s, 2, 1, 0, 3, 6, 5, 4, 7); // the picture holds blue lowest
+    if constexpr (kTinted) {
+        s = over255(s * tint);
+    }
+    std::uint64_t below;
+    std::memcpy(&below, pixels, sizeof below);
+    Lanes8 mixed;
+    if constexpr (kMode == BlitMode::Replace) {
+        mixed = s;
+    } else {
+        Bytes8 belowBytes;
+        std::memcpy(&belowBytes, &below, sizeof belowBytes);
+        const Lanes8 d = __builtin_convertvector(belowBytes, Lanes8);
+        const Lanes8 alpha = __builtin_shufflevector(s, s, 3, 3, 3, 3, 7, 7, 7, 7);
+        if constexpr (kMode == BlitMode::Add) {
+            const Lanes8 sum = d + over255(s * alpha);
+            mixed = sum > 255 ? 255 : sum;
+        } else {
+            mixed = over255(s * alpha + d * (255 - alpha));
+        }
+    }
+    const Bytes8 result = __builtin_convertvector(mixed, Bytes8);
+    std::uint64_t out;
+    std::memcpy(&out, &result, sizeof out);
+    out = (out & ~kAlphas) | (below & kAlphas);
+    std::memcpy(pixels, &out, sizeof out);
+}
+
+template <BlitMode kMode, bool kTinted>
+void putRow(std::uint32_t* pixels, const std::uint8_t* samples, int count, RasterTint tint) {
+    const auto r = std::uint16_t{tint.r}, g = std::uint16_t{tint.g}, b = std::uint16_t{tint.b},
+               a = std::uint16_t{tint.a};
+    const Lanes8 lanes{b, g, r, a, b, g, r, a};
+    int x = 0;
+    for (; x + 2 <= count; x += 2) {
+        put2<kMode, kTinted>(pixels + x, samples + static_cast<size_t>(x) * 4, lanes);
+    }
+    if (x < count) {
+        put<kMode>(pixels[x], samples + static_cast<size_t>(x) * 4, tint);
+    }
+}
+
+template <BlitMode kMode>
+void putRow(std::uint32_t* pixels, const std::uint8_t* samples, int count, RasterTint tint) {
+    if (tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) {
+        putRow<kMode, false>(pixels, samples, count, tint);
+    } else {
+        putRow<kMode, true>(pixels, samples, count, tint);
+    }
+}
+
+} // namespace
+
+void SpriteBlitter::sampleAcross(const TexelPlane& texture, int row, std::uint32_t* out) const {
+    const std::uint8_t* texels = texelRow(texture, row);
+    const auto count = static_cast<int>(columns_.size());
+    if (texture.width < 2) {
+        std::fill(out, out + count, [&] {
+            std::uint32_t texel;
+            std::memcpy(&texel, texels, sizeof texel);
+            return texel;
+        }());
+        return;
+    }
+    // The two texels of an output pixel side by side in one vector, times their weights, the halves added.
+    for (int x = 0; x < count; ++x) {
+        Bytes8 pair;
+        std::memcpy(&pair, texels + static_cast<size_t>(columns_[x].first) * 4, sizeof pair);
+        const Lanes8 weighted = __builtin_convertvector(pair, Lanes8) * weights_[x];
+        const Lanes8 summed =
+            (weighted + __builtin_shufflevector(weighted, weighted, 4, 5, 6, 7, 0, 1, 2, 3)) >> 7;
+        const Bytes8 result = __builtin_convertvector(summed, Bytes8);
+        std::memcpy(out + x, &result, 4);
+    }
+}
+
+const std::uint8_t* SpriteBlitter::sampledRow(const TexelPlane& texture, int row) {
+    if (sameWidth_) {
+        return texelRow(texture, row) + static_cast<size_t>(from_.left + skip_) * 4;
+    }
+    // Rows go down the picture: the lower row of one output row is often the upper of the next. A new
+    // row takes the buffer not used last, so the two rows of one output row never share one.
+    int slot = acrossRow_[0] == row ? 0 : acrossRow_[1] == row ? 1 : -1;
+    if (slot < 0) {
+        slot = 1 - lastUsed_;
+        sampleAcross(texture, row, across_[slot].data());
+        acrossRow_[slot] = row;
+    }
+    lastUsed_ = slot;
+    return reinterpret_cast<const std::uint8_t*>(across_[slot].data());
+}
+
+void SpriteBlitter::draw(const PixelPlane& into, const PixelBounds& clip, const TexelPlane& texture,
+                         const PixelBounds& from, const PixelBounds& to, RasterTint tint, BlitMode mode) {
+    const int left = std::max(clip.left, to.left), right = std::min(clip.right, to.right);
+    const int top = std::max(clip.top, to.top), bottom = std::min(clip.bottom, to.bottom);
+    if (left >= right || top >= bottom || from.right <= from.left || from.bottom <= from.top ||
+        (tint.a == 0 && mode != BlitMode::Replace)) {
+        return;
+    }
+    const int width = right - left;
+    from_ = from;
+    skip_ = left - to.left;
+    sameWidth_ = from.right - from.left == to.right - to.left;
+    plan(columns_, from.left, from.right - from.left, to.right - to.left, skip_, width, texture.width);
+    plan(rows_, from.top, from.bottom - from.top, to.bottom - to.top, top - to.top, bottom - top,
+         texture.height);
+    weights_.resize(columns_.size());
+    for (size_t x = 0; x < weights_.size(); ++x) {
+        const auto w = static_cast<std::uint16_t>(columns_[x].weight);
+        const auto v = static_cast<std::uint16_t>(128 - w);
+        weights_[x] = Lanes8{v, v, v, v, w, w, w, w};
+    }
+    for (int i = 0; i < 2; ++i) {
+        across_[i].resize(static_cast<size_t>(width));
+        acrossRow_[i] = -1;
+    }
+    sampled_.resize(static_cast<size_t>(width));
+    for (int y = top; y < bottom; ++y) {
+        const Tap& tap = rows_[static_cast<size_t>(y - top)];
+        const std::uint8_t* samples;
+        if (tap.weight == 0 || tap.weight == 128) {
+            samples = sampledRow(texture, tap.first + (tap.weight == 128 ? 1 : 0));
+        } else {
+            const auto* upper = reinterpret_cast<const std::uint32_t*>(sampledRow(texture, tap.first));
+            const auto* lower = reinterpret_cast<const std::uint32_t*>(sampledRow(texture, tap.first + 1));
+            BilinearScaler::blendRows(upper, lower, sampled_.data(), width, tap.weight);
+            samples = reinterpret_cast<const std::uint8_t*>(sampled_.data());
+        }
+        std::uint32_t* pixels = pixelRow(into, y) + left;
+        switch (mode) {
+        case BlitMode::Replace:
+            putRow<BlitMode::Replace>(pixels, samples, width, tint);
+            break;
+        case BlitMode::Blend:
+            putRow<BlitMode::Blend>(pixels, samples, width, tint);
+            break;
+        case BlitMode::Add:
+            putRow<BlitMode::Add>(pixels, samples, width, tint);
+            break;
+        }
+    }
+}
+
+} // namespace eng
