@@ -132,6 +132,20 @@ void putRow(std::uint32_t* pixels, const std::uint8_t* samples, int count, Raste
     }
 }
 
+void putRow(std::uint32_t* pixels, const std::uint8_t* samples, int count, RasterTint tint, BlitMode mode) {
+    switch (mode) {
+    case BlitMode::Replace:
+        putRow<BlitMode::Replace>(pixels, samples, count, tint);
+        break;
+    case BlitMode::Blend:
+        putRow<BlitMode::Blend>(pixels, samples, count, tint);
+        break;
+    case BlitMode::Add:
+        putRow<BlitMode::Add>(pixels, samples, count, tint);
+        break;
+    }
+}
+
 } // namespace
 
 void SpriteBlitter::sampleAcross(const TexelPlane& texture, int row, std::uint32_t* out) const {
@@ -174,20 +188,102 @@ const std::uint8_t* SpriteBlitter::sampledRow(const TexelPlane& texture, int row
 }
 
 void SpriteBlitter::draw(const PixelPlane& into, const PixelBounds& clip, const TexelPlane& texture,
-                         const PixelBounds& from, const PixelBounds& to, RasterTint tint, BlitMode mode) {
+                         std::uint64_t textureId, const PixelBounds& from, const PixelBounds& to,
+                         RasterTint tint, BlitMode mode) {
     const int left = std::max(clip.left, to.left), right = std::min(clip.right, to.right);
     const int top = std::max(clip.top, to.top), bottom = std::min(clip.bottom, to.bottom);
     if (left >= right || top >= bottom || from.right <= from.left || from.bottom <= from.top ||
         (tint.a == 0 && mode != BlitMode::Replace)) {
         return;
     }
-    const int width = right - left;
+    const PixelBounds shown{left, top, right, bottom};
+    const int width = right - left, height = bottom - top;
+    const bool sameSize =
+        from.right - from.left == to.right - to.left && from.bottom - from.top == to.bottom - to.top;
+    if (sameSize || std::int64_t{width} * height < kKeptAtLeast) {
+        planSampling(texture, from, to, shown);
+        for (int y = top; y < bottom; ++y) {
+            putRow(pixelRow(into, y) + left, sampleRow(texture, y - top), width, tint, mode);
+        }
+        return;
+    }
+    // Samples of a stretch are the same wherever the sprite stands, so only its size and the part shown
+    // count.
+    const Stretch stretch{textureId,
+                          from,
+                          to.right - to.left,
+                          to.bottom - to.top,
+                          {left - to.left, top - to.top, right - to.left, bottom - to.top}};
+    const std::vector<std::uint32_t>* samples = keptSamples(texture, stretch, from, to, shown);
+    if (samples) {
+        for (int y = 0; y < height; ++y) {
+            putRow(pixelRow(into, top + y) + left,
+                   reinterpret_cast<const std::uint8_t*>(samples->data() + static_cast<size_t>(y) * width),
+                   width, tint, mode);
+        }
+        return;
+    }
+    planSampling(texture, from, to, shown);
+    for (int y = top; y < bottom; ++y) {
+        putRow(pixelRow(into, y) + left, sampleRow(texture, y - top), width, tint, mode);
+    }
+}
+
+const std::vector<std::uint32_t>* SpriteBlitter::keptSamples(const TexelPlane& texture,
+                                                             const Stretch& stretch, const PixelBounds& from,
+                                                             const PixelBounds& to,
+                                                             const PixelBounds& shown) {
+    for (Kept& kept : kept_) {
+        if (kept.stretch == stretch) {
+            kept.lastFrame = frame_;
+            return &kept.samples;
+        }
+    }
+    const auto fresh = [&](const std::vector<Stretch>& list) {
+        return std::find(list.begin(), list.end(), stretch) == list.end();
+    };
+    const std::int64_t pixels = std::int64_t{shown.right - shown.left} * (shown.bottom - shown.top);
+    if (fresh(seenLastFrame_) || keptPixels_ + pixels > kKeptAtMost) {
+        if (fresh(seenThisFrame_)) {
+            seenThisFrame_.push_back(stretch);
+        }
+        return nullptr;
+    }
+    // Drawn the same two frames running: likely to stay so. Its samples are kept from now on.
+    planSampling(texture, from, to, shown);
+    const int width = shown.right - shown.left;
+    Kept& kept = kept_.emplace_back(Kept{stretch, {}, frame_});
+    kept.samples.resize(static_cast<size_t>(pixels));
+    for (int y = 0; y < shown.bottom - shown.top; ++y) {
+        std::memcpy(kept.samples.data() + static_cast<size_t>(y) * width, sampleRow(texture, y),
+                    static_cast<size_t>(width) * 4);
+    }
+    keptPixels_ += pixels;
+    return &kept.samples;
+}
+
+void SpriteBlitter::endFrame() {
+    std::erase_if(kept_, [this](const Kept& kept) {
+        if (kept.lastFrame == frame_) {
+            return false;
+        }
+        keptPixels_ -= static_cast<std::int64_t>(kept.samples.size());
+        return true;
+    });
+    std::swap(seenLastFrame_, seenThisFrame_);
+    seenThisFrame_.clear();
+    ++frame_;
+}
+
+void SpriteBlitter::planSampling(const TexelPlane& texture, const PixelBounds& from, const PixelBounds& to,
+                                 const PixelBounds& shown) {
+    const int width = shown.right - shown.left;
     from_ = from;
-    skip_ = left - to.left;
+    skip_ = shown.left - to.left;
     sameWidth_ = from.right - from.left == to.right - to.left;
     plan(columns_, from.left, from.right - from.left, to.right - to.left, skip_, width, texture.width);
-    plan(rows_, from.top, from.bottom - from.top, to.bottom - to.top, top - to.top, bottom - top,
-         texture.height);
+    plan(rows_, from.top, from.bottom - from.top, to.bottom - to.top, shown.top - to.top,
+         shown.bottom - shown.top, texture.height);
     weights_.resize(columns_.size());
     for (size_t x = 0; x < weights_.size(); ++x) {
         const auto w = static_cast<std::uint16_t>(columns_[x].weight);
@@ -199,30 +295,17 @@ void SpriteBlitter::draw(const PixelPlane& into, const PixelBounds& clip, const 
         acrossRow_[i] = -1;
     }
     sampled_.resize(static_cast<size_t>(width));
-    for (int y = top; y < bottom; ++y) {
-        const Tap& tap = rows_[static_cast<size_t>(y - top)];
-        const std::uint8_t* samples;
-        if (tap.weight == 0 || tap.weight == 128) {
-            samples = sampledRow(texture, tap.first + (tap.weight == 128 ? 1 : 0));
-        } else {
-            const auto* upper = reinterpret_cast<const std::uint32_t*>(sampledRow(texture, tap.first));
-            const auto* lower = reinterpret_cast<const std::uint32_t*>(sampledRow(texture, tap.first + 1));
-            BilinearScaler::blendRows(upper, lower, sampled_.data(), width, tap.weight);
-            samples = reinterpret_cast<const std::uint8_t*>(sampled_.data());
-        }
-        std::uint32_t* pixels = pixelRow(into, y) + left;
-        switch (mode) {
-        case BlitMode::Replace:
-            putRow<BlitMode::Replace>(pixels, samples, width, tint);
-            break;
-        case BlitMode::Blend:
-            putRow<BlitMode::Blend>(pixels, samples, width, tint);
-            break;
-        case BlitMode::Add:
-            putRow<BlitMode::Add>(pixels, samples, width, tint);
-            break;
-        }
+}
+
+const std::uint8_t* SpriteBlitter::sampleRow(const TexelPlane& texture, int row) {
+    const Tap& tap = rows_[static_cast<size_t>(row)];
+    if (tap.weight == 0 || tap.weight == 128) {
+        return sampledRow(texture, tap.first + (tap.weight == 128 ? 1 : 0));
     }
+    const auto* upper = reinterpret_cast<const std::uint32_t*>(sampledRow(texture, tap.first));
+    const auto* lower = reinterpret_cast<const std::uint32_t*>(sampledRow(texture, tap.first + 1));
+    BilinearScaler::blendRows(upper, lower, sampled_.data(), static_cast<int>(sampled_.size()), tap.weight);
+    return reinterpret_cast<const std::uint8_t*>(sampled_.data());
 }
 
 } // namespace eng

@@ -1,7 +1,9 @@
 // Upright sprites drawn straight into the software canvas's picture (SpriteBlitter) look as SDL's own
 // software renderer draws them: the same pixels within a step or two of rounding for sprites at the same
 // size, enlarged and shrunk, at fractional positions, tinted, half transparent, added as light, opaque,
-// cut from an atlas and running off the picture's edges; and a clip cuts without moving a pixel.
+// cut from an atlas and running off the picture's edges; a clip cuts without moving a pixel; and a
+// sprite drawn the same way frame after frame (whose stretch the blitter keeps) stays right when it
+// moves, changes its tint or is cut another way.
 
 #include "engine/backends/sdl2/SoftwareCanvas.h"
 #include "engine/core/AutoreleasePool.h"
@@ -189,6 +191,41 @@ TEST_F(SpriteBlitterTest, AClipCutsTheSpriteWithoutMovingItsPixels) {
                                 {0, inside.y + inside.h, kWidth, kHeight - inside.y - inside.h}};
     for (const SDL_Rect& area : outside) {
         EXPECT_EQ(largestDifference(canvas_->getSurface(), sdlSurface_, area), 0);
+    }
+}
+
+TEST_F(SpriteBlitterTest, ASpriteDrawnFrameAfterFrameLooksTheSameMovedRetintedOrCutAnotherWay) {
+    // Its stretch's samples are kept from the second frame on: every frame must show what a canvas that
+    // has kept nothing draws.
+    struct Frame {
+        const char* what;
+        Vec2 at;
+        Color4B tint;
+        Rect clip;
+    };
+    const Rect everything(0, 0, kWidth, kHeight);
+    const Frame frames[] = {
+        {"first", {10.3f, 12.6f}, kWhite, everything},
+        {"second, where its samples are kept", {10.3f, 12.6f}, kWhite, everything},
+        {"third, from the kept samples", {10.3f, 12.6f}, kWhite, everything},
+        {"moved", {31.8f, 4.2f}, kWhite, everything},
+        {"retinted and faded", {31.8f, 4.2f}, {255, 90, 30, 140}, everything},
+        {"cut by a clip", {31.8f, 4.2f}, kWhite, Rect(40, 20, 90, 60)},
+        {"whole again", {10.3f, 12.6f}, kWhite, everything},
+    };
+    for (const Frame& f : frames) {
+        SCOPED_TRACE(f.what);
+        DrawList frame;
+        frame.addQuad(background_.get(), AffineTransform::identity(), Rect(0, 0, kWidth, kHeight),
+                      Rect(0, 0, kWidth, kHeight), false, kWhite);
+        frame.pushClip(f.clip);
+        frame.addQuad(disc_.get(), AffineTransform{1, 0, 0, 1, f.at.x, f.at.y}, Rect(0, 0, 110, 90),
+                      Rect(0, 0, 48, 40), false, f.tint);
+        frame.popClip();
+        canvas_->draw(frame, Viewport::atDesignSize({kWidth, kHeight}));
+        std::unique_ptr<SoftwareCanvas> fresh = SoftwareCanvas::create(kWidth, kHeight); // keeps nothing yet
+        fresh->draw(frame, Viewport::atDesignSize({kWidth, kHeight}));
+        EXPECT_EQ(largestDifference(canvas_->getSurface(), fresh->getSurface(), {0, 0, kWidth, kHeight}), 0);
     }
 }
 

@@ -206,6 +206,7 @@ void SdlRenderer::draw(const DrawList& frame, const Viewport& viewport) {
         drawFrame(frame, viewport);
     }
     textures_.endFrame();
+    blitter_.endFrame();
 }
 
 void SdlRenderer::drawScaledFromDesignSize(const DrawList& frame, const Viewport& viewport) {
@@ -419,7 +420,7 @@ void SdlRenderer::drawDirectly(const DrawCommand& command, bool opaque) {
         UprightCopy copy;
         if (i + 5 < indices_.size() &&
             asUprightCopy(vertices_, indices_.data() + i, texels.width, texels.height, copy)) {
-            blitter_.draw(into, clip, texels, copy.from, copy.to, tint, mode);
+            blitter_.draw(into, clip, texels, texture.getId(), copy.from, copy.to, tint, mode);
             i += 3; // both halves
             continue;
         }
