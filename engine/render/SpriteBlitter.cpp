@@ -198,34 +198,30 @@ void SpriteBlitter::draw(const PixelPlane& into, const PixelBounds& clip, const 
     }
     const PixelBounds shown{left, top, right, bottom};
     const int width = right - left, height = bottom - top;
+    // Samples of a stretch are the same wherever the sprite stands: only its size and the part shown
+    // count. Small sprites and those at their own size are quick to sample again.
     const bool sameSize =
         from.right - from.left == to.right - to.left && from.bottom - from.top == to.bottom - to.top;
-    if (sameSize || std::int64_t{width} * height < kKeptAtLeast) {
-        planSampling(texture, from, to, shown);
-        for (int y = top; y < bottom; ++y) {
-            putRow(pixelRow(into, y) + left, sampleRow(texture, y - top), width, tint, mode);
-        }
-        return;
+    const std::vector<std::uint32_t>* kept = nullptr;
+    if (!sameSize && std::int64_t{width} * height >= kKeptAtLeast) {
+        const Stretch stretch{textureId,
+                              from,
+                              to.right - to.left,
+                              to.bottom - to.top,
+                              {left - to.left, top - to.top, right - to.left, bottom - to.top}};
+        kept = keptSamples(texture, stretch, from, to, shown);
     }
-    // Samples of a stretch are the same wherever the sprite stands, so only its size and the part shown
-    // count.
-    const Stretch stretch{textureId,
-                          from,
-                          to.right - to.left,
-                          to.bottom - to.top,
-                          {left - to.left, top - to.top, right - to.left, bottom - to.top}};
-    const std::vector<std::uint32_t>* samples = keptSamples(texture, stretch, from, to, shown);
-    if (samples) {
+    if (kept) {
+        const auto* samples = reinterpret_cast<const std::uint8_t*>(kept->data());
         for (int y = 0; y < height; ++y) {
-            putRow(pixelRow(into, top + y) + left,
-                   reinterpret_cast<const std::uint8_t*>(samples->data() + static_cast<size_t>(y) * width),
-                   width, tint, mode);
+            putRow(pixelRow(into, top + y) + left, samples + static_cast<size_t>(y) * width * 4, width, tint,
+                   mode);
         }
         return;
     }
     planSampling(texture, from, to, shown);
-    for (int y = top; y < bottom; ++y) {
-        putRow(pixelRow(into, y) + left, sampleRow(texture, y - top), width, tint, mode);
+    for (int y = 0; y < height; ++y) {
+        putRow(pixelRow(into, top + y) + left, sampleRow(texture, y), width, tint, mode);
     }
 }
 
