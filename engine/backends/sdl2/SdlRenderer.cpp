@@ -148,7 +148,9 @@ bool asUprightCopy(const std::vector<SDL_Vertex>& vertices, const int* first, in
         }
         at[(right ? 1 : 0) + (bottom ? 2 : 0)] = &v;
     }
-    if (!at[0] || !at[1] || !at[2] || !at[3] || minX == maxX || minY == maxY) {
+    constexpr float kFar = 1e6f; // pixels: beyond any picture; a sprite reaching further is rasterised
+    if (!at[0] || !at[1] || !at[2] || !at[3] || minX == maxX || minY == maxY || minX < -kFar ||
+        minY < -kFar || maxX > kFar || maxY > kFar) {
         return false;
     }
     const SDL_FPoint tl = at[0]->tex_coord, tr = at[1]->tex_coord, bl = at[2]->tex_coord,
@@ -171,14 +173,12 @@ bool asUprightCopy(const std::vector<SDL_Vertex>& vertices, const int* first, in
     }
     const int left = static_cast<int>(minX), top = static_cast<int>(minY);
     copy.to = {left, top, left + static_cast<int>(maxX - minX), top + static_cast<int>(maxY - minY)};
-    const int u = static_cast<int>(tl.x * static_cast<float>(textureWidth));
-    const int v = static_cast<int>(tl.y * static_cast<float>(textureHeight));
-    copy.from = {u, v, static_cast<int>(br.x * static_cast<float>(textureWidth)),
-                 static_cast<int>(br.y * static_cast<float>(textureHeight))};
-    copy.from.left = std::clamp(copy.from.left, 0, textureWidth);
-    copy.from.top = std::clamp(copy.from.top, 0, textureHeight);
-    copy.from.right = std::clamp(copy.from.right, copy.from.left, textureWidth);
-    copy.from.bottom = std::clamp(copy.from.bottom, copy.from.top, textureHeight);
+    // Texels whole toward zero, inside the texture.
+    const auto texel = [](float at, int size) {
+        return static_cast<int>(std::clamp(at * static_cast<float>(size), 0.0f, static_cast<float>(size)));
+    };
+    copy.from = {texel(tl.x, textureWidth), texel(tl.y, textureHeight), texel(br.x, textureWidth),
+                 texel(br.y, textureHeight)};
     // A sliver under one texel is no copy (SDL's would be a flat fill): the triangles show its texel.
     return copy.from.left < copy.from.right && copy.from.top < copy.from.bottom;
 }
