@@ -17,6 +17,8 @@ public:
     static constexpr int kMaxRows = 4;
     static constexpr int kMaxEntries = kMaxRows * kReels + 2;
 
+    using Entries = std::array<SymbolId, kMaxEntries>;
+
     // Every entry starts as symbol 0.
     Grid(const SymbolList& symbols, int rows) : symbols_(&symbols), rows_(rows) {
         assert(rows >= 1 && rows <= kMaxRows);
@@ -27,6 +29,9 @@ public:
     int rows() const { return rows_; }
     int cellCount() const { return rows_ * kReels; }
     int size() const { return cellCount() + 2; }
+
+    // Every entry at once (those past size() are 0), for a draw that writes them a word at a time.
+    Entries& entries() { return entries_; }
 
     SymbolId operator[](int entry) const {
         assert(entry >= 0 && entry < kMaxEntries);
@@ -52,5 +57,5 @@ public:
 private:
     const SymbolList* symbols_;
     int rows_;
-    std::array<SymbolId, kMaxEntries> entries_;
+    Entries entries_;
 };

@@ -3,42 +3,61 @@
 #include "Classes/Rules/Random.h"
 #include "Classes/Rules/WeightedDraw.h"
 
-#include <array>
+#include <algorithm>
 #include <bit>
+#include <cassert>
+#include <cstring>
 
 namespace {
 
-// The reel (0-based) of cell `entry`; the common row counts divide by a constant.
-int reelOf(int entry, int rows) {
-    return rows == 3 ? (entry - 1) / 3 : rows == 4 ? (entry - 1) / 4 : (entry - 1) / rows;
+// Entry 0 from the whole list, then the cells and the trailing filler by weight, with the row count
+// a constant so that the loop unrolls. The symbols are put together in registers, eight to a word,
+// and stored into the grid a word at a time: byte stores, read back as words when the grid is
+// copied, would stall. Returns the cells (bit = entry) holding a Scatter or Bonus; the filler is
+// never limited.
+template <int Rows> std::uint32_t drawEntries(const WeightedDraw& weighted, Grid& grid) {
+    constexpr int kCells = Rows * Grid::kReels;
+    std::array<std::uint32_t, kCells + 2> values;
+    rnd::fill(values.data(), values.size());
+    const auto symbolCount = static_cast<std::uint32_t>(grid.symbols().size());
+    // Where arc4random_uniform would draw entry 0 again (4 values in 2^32 for 12 symbols), every
+    // later draw comes one value later.
+    while (!rnd::keptByUniform(values[0], symbolCount)) {
+        std::copy(values.begin() + 1, values.end(), values.begin());
+        values.back() = rnd::arc4random();
+    }
+
+    static_assert(Grid::kMaxEntries > 16 && Grid::kMaxEntries <= 24);
+    std::array<std::uint64_t, 3> words{values[0] % symbolCount};
+    std::uint32_t marked = 0;
+#pragma GCC unroll 21
+    for (int entry = 1; entry <= kCells + 1; ++entry) {
+        const std::uint32_t picked = weighted.pickMarked(values[entry] % WeightedDraw::kValues);
+        words[entry / 8] |= std::uint64_t{picked & 0xff} << (entry % 8 * 8);
+        marked |= (picked >> 8) << entry;
+    }
+    static_assert(std::endian::native == std::endian::little, "entry k is byte k of the words");
+    // Word by word: one copy of the whole array would read the words back from memory.
+    SymbolId* entries = grid.entries().data();
+    std::memcpy(entries, &words[0], 8);
+    std::memcpy(entries + 8, &words[1], 8);
+    std::memcpy(entries + 16, &words[2], Grid::kMaxEntries - 16);
+    return marked & ((1u << (kCells + 1)) - 2);
 }
 
 } // namespace
 
 GridDraw drawBaseGrid(const SymbolList& symbols, int rows) {
+    assert(symbols.size() >= 2);
     GridDraw draw{Grid(symbols, rows), 0};
     Grid& grid = draw.grid;
     const WeightedDraw& weighted = WeightedDraw::symbols(rows);
-    const int cells = grid.cellCount();
+    std::uint32_t featureCells = rows == 3 ? drawEntries<3>(weighted, grid) : drawEntries<4>(weighted, grid);
 
-    grid[0] = static_cast<SymbolId>(rnd::arc4random_uniform(static_cast<std::uint32_t>(symbols.size())));
-    std::array<std::uint32_t, Grid::kMaxEntries> values;
-    rnd::fill(values.data(), static_cast<std::size_t>(cells + 1));
-    // The symbols go into a local array first: a store into the grid's bytes may alias anything, which
-    // would make every later step reload what it reads.
-    std::array<SymbolId, Grid::kMaxEntries> drawn;
-    std::uint32_t featureCells = 0; // bit j: cell j holds a Scatter or Bonus
-    for (int entry = 1; entry <= cells; ++entry) {
-        const auto id = static_cast<SymbolId>(weighted.pick(values[entry - 1] % WeightedDraw::kValues));
-        drawn[entry] = id;
-        featureCells |= std::uint32_t{symbols.featureTally(id) != 0} << entry;
+    // A single Scatter or Bonus meets every limit and sets off no anticipation (most grids hold at most one).
+    if ((featureCells & (featureCells - 1)) == 0) {
+        return draw;
     }
-    // The trailing filler is never limited.
-    drawn[cells + 1] = static_cast<SymbolId>(weighted.pick(values[cells] % WeightedDraw::kValues));
-    for (int entry = 1; entry <= cells + 1; ++entry) {
-        grid[entry] = drawn[entry];
-    }
-
     // The limit pass visits the feature cells in grid order, as a walk over every
     // cell would; the rest cannot change.
     int scatters = 0;
@@ -49,7 +68,7 @@ GridDraw drawBaseGrid(const SymbolList& symbols, int rows) {
     int secondBonusCell = 0;
     for (; featureCells != 0; featureCells &= featureCells - 1) {
         const int j = std::countr_zero(featureCells);
-        const unsigned reel = 1u << reelOf(j, rows);
+        const unsigned reel = 1u << (rows == 3 ? (j - 1) / 3 : (j - 1) / 4); // constant divisions
         const bool bonus = grid.kind(j) == SymbolKind::Bonus;
         const bool limited = bonus ? scatters > 2 || bonuses > 2 || (reelsWithBonus & reel) != 0
                                    : bonuses > 2 || (reelsWithScatter & reel) != 0;

@@ -17,4 +17,5 @@ struct GridDraw {
 // any Scatter or Bonus beyond the limits: one Scatter and one Bonus per reel, at
 // most three Bonus symbols, no Bonus once three Scatters stand and no Scatter once
 // three Bonus symbols stand. The draws come from rnd::arc4random in exactly that order.
+// `rows` is 3 or 4.
 GridDraw drawBaseGrid(const SymbolList& symbols, int rows);

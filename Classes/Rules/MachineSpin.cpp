@@ -3,9 +3,13 @@
 #include "Classes/Rules/BabyVote.h"
 #include "Classes/Rules/Bet.h"
 #include "Classes/Rules/FreeSpinWild.h"
+#include "Classes/Rules/Globals.h"
 #include "Classes/Rules/GridDraw.h"
 #include "Classes/Rules/LightCherryDraw.h"
 #include "Classes/Rules/LinkedStage.h"
+
+#include <algorithm>
+#include <bit>
 
 Grid SpinOutcome::scoredGrid() const {
     Grid scored = grid;
@@ -15,10 +19,21 @@ Grid SpinOutcome::scoredGrid() const {
     return scored;
 }
 
+namespace {
+// The lines in `lines`, counted without a branch per line (which would go either way on every
+// spin) and without the popcount instruction the baseline target lacks.
+std::int64_t lineCount(RunReader::LineMask lines) {
+    lines -= (lines >> 1) & 0x5555555555555555u;
+    lines = (lines & 0x3333333333333333u) + ((lines >> 2) & 0x3333333333333333u);
+    lines = (lines + (lines >> 4)) & 0x0f0f0f0f0f0f0f0fu;
+    return static_cast<std::int64_t>((lines * 0x0101010101010101u) >> 56);
+}
+} // namespace
+
 MachineSpin::MachineSpin(const MachineRules& rules, std::int64_t betValue, JackpotGrowth growth)
     : rules_(rules), betValue_(betValue), jackpots_(JackpotMeters::at(betValue, Bet::getBetValue(0), growth)),
       payTable_(*rules.symbols, rules.rows), scatter_(rules.symbols->find("Scatter").value()),
-      lineReader_(&RunReader::forLineCount(rules.lineCount)),
+      columns_(*rules.symbols, rules.rows), lineReader_(&RunReader::forLineCount(rules.lineCount)),
       lines_(RunReader::firstLines(Lines::returnLines(rules.lineCount).size())) {
     for (int symbol = 0; symbol < rules.symbols->size(); ++symbol) {
         for (int run = 0; run <= 5; ++run) {
@@ -97,14 +112,55 @@ SpinOutcome MachineSpin::outcomeOf(const Grid& drawn, int anticipationReel, int 
 }
 
 SpinPay MachineSpin::payOf(const Grid& scored) const {
+    const int rows = rules_.rows;
+    std::array<const ColumnFacts*, Grid::kReels> column;
+#pragma GCC unroll 5
+    for (int reel = 0; reel < Grid::kReels; ++reel) {
+        column[static_cast<std::size_t>(reel)] = &columns_.of(scored, reel);
+    }
+    const auto linesOf = [&](int reel, SymbolId symbol) {
+        return lineReader_->linesThrough(reel, column[static_cast<std::size_t>(reel)]->rowsOf(symbol, rows));
+    };
     SpinPay pay;
-    lineReader_->read<3>(scored, lines_, [&](SymbolId symbol, int length, RunReader::LineMask lines) {
+    const auto addRuns = [&](SymbolId symbol, int length, RunReader::LineMask lines) {
         for (; lines != 0; lines &= lines - 1) { // seldom more than one line
             pay.lineWin += linePay_[symbol][static_cast<std::size_t>(length)];
         }
         pay.fiveOfKind = pay.fiveOfKind || length == 5;
-    });
-    Result::getBonusOrScatter(scored, &pay.bonusTrigger, &pay.scatterCount);
+    };
+
+    // A line whose first three cells are Wild takes its symbol from reel 4 or 5: read on its own (rare).
+    const SymbolId wild = rules_.symbols->wild();
+    RunReader::LineMask wildStart = 0;
+    if (column[0]->rowsOf(wild, rows) != 0) {
+        wildStart = lines_ & linesOf(0, wild) & linesOf(1, wild) & linesOf(2, wild);
+        if (wildStart != 0) {
+            lineReader_->read<3>(scored, wildStart, addRuns);
+        }
+    }
+    // Any other line runs three or more of plain symbol X only if X or Wild stands on each of reels
+    // 1 to 3, and then X is its first symbol that is not Wild: one mask per such X gives its lines.
+    std::uint32_t candidates = column[0]->plainOrWild & column[1]->plainOrWild & column[2]->plainOrWild;
+    for (; candidates != 0; candidates &= candidates - 1) {
+        const auto symbol = static_cast<SymbolId>(std::countr_zero(candidates));
+        const RunReader::LineMask three =
+            lines_ & ~wildStart & linesOf(0, symbol) & linesOf(1, symbol) & linesOf(2, symbol);
+        const RunReader::LineMask four = three & linesOf(3, symbol);
+        const RunReader::LineMask five = four & linesOf(4, symbol);
+        const auto& pays = linePay_[symbol];
+        pay.lineWin += pays[3] * lineCount(three & ~four) + pays[4] * lineCount(four & ~five) +
+                       pays[5] * lineCount(five);
+        pay.fiveOfKind = pay.fiveOfKind || five != 0;
+    }
+
+    if (g_nRowCount >= rows) {
+        const int tally = column[0]->featureTally + column[1]->featureTally + column[2]->featureTally +
+                          column[3]->featureTally + column[4]->featureTally;
+        pay.bonusTrigger = (tally >> 8) >= 3;
+        pay.scatterCount = (tally & 0xff) < 3 ? 0 : std::min(tally & 0xff, 5);
+    } else { // a grid taller than the machine the game is set to: only its upper rows count
+        Result::getBonusOrScatter(scored, &pay.bonusTrigger, &pay.scatterCount);
+    }
     pay.freeSpinsWon = pay.scatterCount > 0 ? payTable_.award(scatter_, pay.scatterCount) : 0;
     pay.bonusTrigger = pay.bonusTrigger && rules_.bonusGames;
     return pay;

@@ -6,6 +6,7 @@
 // (none where the machine's Wild reel is fixed), then (LightCherry) the reward spins
 // of a special stage the spin starts. Nothing allocates but such a stage's reward grids.
 
+#include "Classes/Rules/ColumnTable.h"
 #include "Classes/Rules/JackpotMeters.h"
 #include "Classes/Rules/MachineRules.h"
 #include "Classes/Rules/PayTable.h"
@@ -50,6 +51,7 @@ private:
     JackpotMeters jackpots_;
     PayTable payTable_;
     SymbolId scatter_;
+    ColumnTable columns_;
     const RunReader* lineReader_;
     RunReader::LineMask lines_; // the lines the machine plays
     // Coins one line pays, bet value x award / line count, by symbol and run length:

@@ -26,12 +26,10 @@ std::uint32_t arc4random_uniform(std::uint32_t upperBound) {
     if (upperBound < 2) {
         return 0;
     }
-    // Values below 2^32 mod upperBound are drawn again. That bound is itself below upperBound, so a
-    // value at or above upperBound (nearly all of them) is kept without working the bound out.
     std::uint32_t r;
     do {
         r = arc4random();
-    } while (r < upperBound && r < -upperBound % upperBound);
+    } while (!keptByUniform(r, upperBound));
     return r % upperBound;
 }
 

@@ -36,6 +36,13 @@ void fill(std::uint32_t* out, std::size_t count);
 // 2^32 mod upperBound are drawn again); 0 when upperBound is below 2.
 std::uint32_t arc4random_uniform(std::uint32_t upperBound);
 
+// Whether arc4random_uniform(upperBound), upperBound at least 2, keeps the value r rather than
+// drawing again. The rejection bound is itself below upperBound, so a value at or above
+// upperBound (nearly all of them) is kept without working the bound out.
+inline bool keptByUniform(std::uint32_t r, std::uint32_t upperBound) {
+    return r >= upperBound || r >= -upperBound % upperBound;
+}
+
 // Installs `source` for the calling thread and returns the one it replaces;
 // nullptr goes back to the system's generator. The caller owns the source and
 // keeps it alive while it is installed.

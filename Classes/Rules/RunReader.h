@@ -38,6 +38,9 @@ public:
         return (LineMask{1} << count) - 1;
     }
 
+    // The lines whose cell on `reel` (0-based) lies in one of `rows` (bit row, 0 = top).
+    LineMask linesThrough(int reel, unsigned rows) const { return linesOnRows_[reel][rows]; }
+
     // Calls onRuns(symbol, length, lines) with the lines among `lines` that carry a
     // result whose run is `symbol` (never Wild) for `length` cells, Shortest to 5.
     // Every line comes at most once; the calls come in no particular order. Runs of

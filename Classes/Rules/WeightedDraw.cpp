@@ -1,12 +1,14 @@
 #include "Classes/Rules/WeightedDraw.h"
 
 #include "Classes/Rules/Globals.h"
+#include "Classes/Rules/SymbolList.h"
 
 #include <numeric>
 
-WeightedDraw::WeightedDraw(std::span<const int> weights, int fallback) {
+WeightedDraw::WeightedDraw(std::span<const int> weights, int fallback, std::uint32_t marked) {
     for (std::uint32_t r = 0; r < kValues; ++r) {
-        table_[r] = static_cast<std::uint8_t>(walk(weights, r, fallback));
+        const auto index = static_cast<std::uint32_t>(walk(weights, r, fallback));
+        table_[r] = static_cast<std::uint16_t>(index | ((marked >> index & 1u) != 0 ? kMark : 0u));
     }
 }
 
@@ -25,9 +27,20 @@ int WeightedDraw::walk(std::span<const int> weights, std::uint32_t r, int fallba
     return fallback;
 }
 
+namespace {
+// The base list's entries a grid draw limits.
+std::uint32_t featureSymbols() {
+    std::uint32_t marked = 0;
+    for (int id = 0; id < SymbolList::base().size(); ++id) {
+        marked |= SymbolList::base().featureTally(static_cast<SymbolId>(id)) != 0 ? 1u << id : 0u;
+    }
+    return marked;
+}
+} // namespace
+
 const WeightedDraw& WeightedDraw::symbols(int rows) {
-    static const WeightedDraw threeRows{std::span<const int>(g_symbolRates), 11};
-    static const WeightedDraw fourRows{std::span<const int>(g_symbolRates).first(11), 10};
+    static const WeightedDraw threeRows{std::span<const int>(g_symbolRates), 11, featureSymbols()};
+    static const WeightedDraw fourRows{std::span<const int>(g_symbolRates).first(11), 10, featureSymbols()};
     return rows == 4 ? fourRows : threeRows;
 }
 

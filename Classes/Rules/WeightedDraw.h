@@ -13,22 +13,27 @@
 
 class WeightedDraw {
 public:
-    // `fallback` is the index returned when rounding leaves c above every bound.
-    WeightedDraw(std::span<const int> weights, int fallback);
+    // `fallback` is the index returned when rounding leaves c above every bound. Bit i of `marked`
+    // marks index i (a symbol a grid draw must look at again): see pickMarked.
+    WeightedDraw(std::span<const int> weights, int fallback, std::uint32_t marked = 0);
 
     // The index for r in 0 to 9999.
-    int pick(std::uint32_t r) const { return table_[r]; }
+    int pick(std::uint32_t r) const { return table_[r] & 0xff; }
+    // The index for r in 0 to 9999, plus kMark when that index is marked: one lookup for both.
+    std::uint32_t pickMarked(std::uint32_t r) const { return table_[r]; }
+    static constexpr std::uint32_t kMark = 1u << 8;
 
     // The walk itself, for r in 0 to 9999.
     static int walk(std::span<const int> weights, std::uint32_t r, int fallback);
 
     static constexpr std::uint32_t kValues = 10000;
 
-    // The symbol draw of a machine with `rows` rows (11 symbols with four rows, else 12).
+    // The symbol draw of a machine with `rows` rows (11 symbols with four rows, else 12), in the base
+    // list's order; "Scatter" and "Bonus" are marked.
     static const WeightedDraw& symbols(int rows);
     // LightCherry's special draw over its seven weights.
     static const WeightedDraw& specials();
 
 private:
-    std::array<std::uint8_t, kValues> table_;
+    std::array<std::uint16_t, kValues> table_;
 };

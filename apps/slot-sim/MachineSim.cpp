@@ -2,9 +2,40 @@
 
 #include "Classes/Rules/BabyVote.h"
 
-PaidSpinResult MachineSim::playPaidSpin() const {
-    PaidSpinResult result;
-    const SpinPay paid = spin_.rules().linkedSpecials ? playLinked(false, result) : spin_.payPaidSpin();
+#include <cstring>
+#include <type_traits>
+
+namespace {
+// Zeroed 32 bytes at a time: zeroed whole, a struct this size gets a string instruction whose
+// start-up costs as much as scoring the spin.
+void clear(PaidSpinResult& result) {
+    static_assert(std::is_trivially_copyable_v<PaidSpinResult>);
+    auto* bytes = reinterpret_cast<unsigned char*>(&result);
+    constexpr std::size_t kPiece = 32;
+    std::size_t at = 0;
+    for (; at + kPiece <= sizeof(PaidSpinResult); at += kPiece) {
+        std::memset(bytes + at, 0, kPiece);
+    }
+    std::memset(bytes + at, 0, sizeof(PaidSpinResult) - at);
+}
+} // namespace
+
+bool MachineSim::playPaidSpin(PaidSpinResult& result) const {
+    if (spin_.rules().linkedSpecials) {
+        clear(result);
+        playFeatures(playLinked(false, result), result);
+        return true;
+    }
+    const SpinPay paid = spin_.payPaidSpin();
+    if (paid.lineWin == 0 && paid.scatterCount == 0 && !paid.bonusTrigger) {
+        return false;
+    }
+    clear(result);
+    playFeatures(paid, result);
+    return true;
+}
+
+void MachineSim::playFeatures(const SpinPay& paid, PaidSpinResult& result) const {
     result.lineWin = paid.lineWin;
     result.bonusGames = paid.bonusTrigger ? 1 : 0;
     if (paid.scatterCount > 0) {
@@ -16,7 +47,6 @@ PaidSpinResult MachineSim::playPaidSpin() const {
             decideVote(result);
         }
     }
-    return result;
 }
 
 // The series as the machine plays it: a feature symbol under the Wild reel is

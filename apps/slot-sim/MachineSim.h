@@ -43,9 +43,13 @@ public:
     MachineSim(const MachineRules& rules, std::int64_t betValue, JackpotGrowth growth = {})
         : spin_(rules, betValue, growth) {}
 
-    PaidSpinResult playPaidSpin() const;
+    // Plays one paid spin and what it sets off. A spin that returns nothing and sets nothing off (most
+    // do) leaves `result` as it was and returns false; any other overwrites `result` whole.
+    bool playPaidSpin(PaidSpinResult& result) const;
 
 private:
+    // The paid spin's pay into `result`, and the series or bonus game it sets off.
+    void playFeatures(const SpinPay& paid, PaidSpinResult& result) const;
     void playFreeSpins(int spins, PaidSpinResult& result) const;
     // A spin of the machine with linked specials, its stage counted in `result`.
     SpinPay playLinked(bool free, PaidSpinResult& result) const;

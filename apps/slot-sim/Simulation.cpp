@@ -32,9 +32,14 @@ RunResult Simulation::run(const MachineRules& machine, const RunSettings& settin
             rnd::ScopedSource scope(source);
             const std::uint64_t spins = std::min(kBlockSpins, settings.spins - block * kBlockSpins);
             Tally tally;
+            PaidSpinResult outcome;
             for (std::uint64_t i = 0; i < spins; ++i) {
-                tally.add(sim.playPaidSpin(), perBet, result.bonusGame.mean,
-                          machine.baseFreeSpins || machine.babyVotes);
+                if (sim.playPaidSpin(outcome)) {
+                    tally.add(outcome, perBet, result.bonusGame.mean,
+                              machine.baseFreeSpins || machine.babyVotes);
+                } else {
+                    tally.addNothing();
+                }
             }
             blockTallies[block] = tally;
             spinsDone += spins;

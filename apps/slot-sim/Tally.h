@@ -55,5 +55,7 @@ struct Tally {
 
     // `perBet` is 1 / bet value; `bonusGameValue` the expected prize of one bonus game, in bets.
     void add(const PaidSpinResult& outcome, double perBet, double bonusGameValue, bool seriesPlayed);
+    // A paid spin that returned nothing: adding its zeros would change no sum.
+    void addNothing() { ++paidSpins; }
     void merge(const Tally& other);
 };

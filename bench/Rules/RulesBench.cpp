@@ -44,8 +44,9 @@ void BM_PaidSpin(benchmark::State& state) {
     rnd::ScopedSource scope(source);
     const MachineSim sim(baseMachine(), kBet);
     std::int64_t won = 0;
+    PaidSpinResult outcome;
     for (auto _ : state) {
-        won += sim.playPaidSpin().lineWin;
+        won += sim.playPaidSpin(outcome) ? outcome.lineWin : 0;
     }
     benchmark::DoNotOptimize(won);
     state.SetItemsProcessed(state.iterations());

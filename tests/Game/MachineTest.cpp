@@ -70,7 +70,7 @@ void MachineTest::openMachine(const Cells& firstSpin, const std::string& theme) 
 }
 
 void MachineTest::reopenMachine(const std::string& theme) {
-    planSpin(grids::kNoWin);
+    planSpin(grids::kNoWin, std::nullopt, theme == "LightCherry" ? kCherryGridBatch : kGridBatch);
     showMachine(theme);
 }
 
@@ -144,8 +144,8 @@ void MachineTest::killAndRelaunch() {
     eng::Director::getInstance()->startAnimation(); // a new process draws again, wherever the old one stopped
 }
 
-void MachineTest::planSpin(const Cells& grid, std::optional<std::uint32_t> resultDraw) {
-    PlannedSource::Grid planned{kGridBatch, {}, {}};
+void MachineTest::planSpin(const Cells& grid, std::optional<std::uint32_t> resultDraw, std::size_t batch) {
+    PlannedSource::Grid planned{batch, {}, {}};
     for (const std::string& name : grid) {
         planned.values.push_back(gridscript::weightedValue(3, gridscript::id(SymbolList::base(), name)));
     }

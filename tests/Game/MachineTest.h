@@ -60,7 +60,9 @@ protected:
     void openMachine(const Cells& firstSpin = grids::kNoWin, const std::string& theme = "GoldenDragon_v2");
     // The grid of a later spin, and the value of the first single draw of its result: the reel of a
     // free spin's Wild (wildReelDraw), or the choice of the bonus game.
-    void planSpin(const Cells& grid, std::optional<std::uint32_t> resultDraw = std::nullopt);
+    // `batch`: the grid draw's (kCherryGridBatch for LightCherry's own draw).
+    void planSpin(const Cells& grid, std::optional<std::uint32_t> resultDraw = std::nullopt,
+                  std::size_t batch = kGridBatch);
     // A spin whose grid is left to chance, before later planned ones.
     void planRandomSpin() { random.planGrid({kGridBatch, {}, {}}); }
 
@@ -118,8 +120,10 @@ protected:
     // From a tap to the result of a spin without anticipation: 0.05 s before the reels start, 2.25 s
     // of reel 5, its 0.2 s bounce, 0.1 s to the result, and a frame to spare.
     static constexpr double kSpinSeconds = 2.65;
-    // The grid draw of the three-row machine: 15 cells and the trailing filler.
-    static constexpr std::size_t kGridBatch = 16;
+    // The grid draw of the three-row machine: entry 0, 15 cells and the trailing filler.
+    static constexpr std::size_t kGridBatch = 17;
+    // LightCherry's draws its entry 0 on its own: the batch holds 15 cells and the trailing filler.
+    static constexpr std::size_t kCherryGridBatch = 16;
 
     EngineHarness harness;
     std::string folder;

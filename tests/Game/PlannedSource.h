@@ -1,7 +1,8 @@
 #pragma once
 // PlannedSource: the random source of a machine-screen test. The grid draw takes the values of all
-// its cells and the trailing filler in one batch (Source::fill), 16 values on a three-row machine,
-// and nothing else draws a batch of that size (a coin takes 8), so the grids a test plans are served
+// its entries in one batch (Source::fill), 17 values on a three-row machine (16 on LightCherry, which
+// draws entry 0 on its own), and nothing else draws a batch of that size (a coin takes 8), so the
+// grids a test plans are served
 // to the grid draws, in order, however many other draws (blur cells, coin bursts, the bonus-game
 // draw) come between them. A grid may bring one more value for the first single draw
 // after it: the free-spin Wild's reel, which the result draws next. Every other value comes from a
@@ -20,8 +21,10 @@ namespace slot::test {
 class PlannedSource final : public rnd::Source {
 public:
     struct Grid {
-        std::size_t batch;                 // the size of the grid draw's batch
-        std::vector<std::uint32_t> values; // empty: a grid left to chance
+        std::size_t batch; // the size of the grid draw's batch
+        // Empty: a grid left to chance. One short of the batch: the first value, entry 0's, is left to
+        // chance as a single draw.
+        std::vector<std::uint32_t> values;
         std::optional<std::uint32_t> followUp;
         std::vector<std::uint32_t> laterDraws{}; // the single draws after the follow-up, in order
     };
@@ -44,8 +47,9 @@ public:
         }
         Grid grid = std::move(grids_.front());
         grids_.pop_front();
+        const std::size_t lead = grid.values.empty() ? 0 : count - grid.values.size();
         for (std::size_t i = 0; i < count; ++i) {
-            out[i] = grid.values.empty() ? unplanned() : grid.values[i];
+            out[i] = grid.values.empty() ? unplanned() : i < lead ? next() : grid.values[i - lead];
         }
         followUps_.clear();
         if (grid.followUp) {

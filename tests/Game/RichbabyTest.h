@@ -26,8 +26,8 @@ class RichbabyTest : public MachineTest {
 protected:
     using MachineTest::MachineTest;
 
-    // The four-row grid draw: 20 cells and the trailing filler.
-    static constexpr std::size_t kRichGridBatch = 21;
+    // The four-row grid draw: entry 0, 20 cells and the trailing filler.
+    static constexpr std::size_t kRichGridBatch = 22;
 
     // Opens Richbaby with its first spin planned on `firstSpin`.
     void openRichbaby(const Cells& firstSpin = richgrids::kNoWin);

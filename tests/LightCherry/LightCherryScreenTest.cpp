@@ -16,7 +16,7 @@ void LightCherryScreenTest::openCherry() {
 
 void LightCherryScreenTest::planCherry(const cherry::Cells& cells,
                                        const std::vector<std::uint32_t>& singles) {
-    PlannedSource::Grid symbolValues{kGridBatch, {}, {}};
+    PlannedSource::Grid symbolValues{kCherryGridBatch, {}, {}};
     PlannedSource::Grid specialValues{15, {}, {}};
     for (const std::string& name : cells) {
         symbolValues.values.push_back(cherry::symbolValue(name));

@@ -50,6 +50,29 @@ TEST(GridDrawTest, DrawsEveryEntryInOrder) {
     EXPECT_EQ(script.remaining(), 0u);
 }
 
+// A value arc4random_uniform would draw again for entry 0 is passed over: every later entry takes
+// the value after the one it would have taken, whatever values the draw fetched ahead.
+TEST(GridDrawTest, ARejectedFillerValueIsDrawnAgain) {
+    for (const std::uint32_t rejected : {0u, 3u}) { // 2^32 mod 12 = 4: values 0 to 3 are drawn again
+        rnd::ScriptedSource script;
+        script.push(rejected);
+        script.push(gridscript::uniformValue(12, 10)); // "Scatter"
+        for (int i = 0; i < 15; ++i) {
+            script.push(gridscript::weightedValue(3, static_cast<SymbolId>(8 - i % 9)));
+        }
+        script.push(gridscript::weightedValue(3, 0));
+        rnd::ScopedSource scope(script);
+
+        const GridDraw draw = drawBaseGrid(SymbolList::base(), 3);
+        EXPECT_EQ(draw.grid.name(0), "Scatter") << rejected;
+        for (int entry = 1; entry <= 15; ++entry) {
+            EXPECT_EQ(draw.grid[entry], 8 - (entry - 1) % 9) << entry;
+        }
+        EXPECT_EQ(draw.grid.name(16), "5");
+        EXPECT_EQ(script.remaining(), 0u);
+    }
+}
+
 TEST(GridDrawTest, OneScatterAndOneBonusPerReel) {
     const GridDraw draw =
         drawScripted({"Scatter", "Scatter", "Bonus", /**/ "Bonus", "1", "Bonus", /**/ "1", "2", "3",

@@ -73,7 +73,8 @@ TEST(MachineSimTest, FreeSpinSeriesPlaysWildReelsRetriggersAndBonusGames) {
     }
     rnd::ScopedSource scope(script);
 
-    const PaidSpinResult outcome = MachineSim(goldenDragon(), kBet).playPaidSpin();
+    PaidSpinResult outcome;
+    ASSERT_TRUE(MachineSim(goldenDragon(), kBet).playPaidSpin(outcome));
     EXPECT_EQ(script.remaining(), 0u);
     EXPECT_TRUE(outcome.freeSpinTrigger);
     EXPECT_EQ(outcome.freeSpins, 10);
@@ -95,7 +96,8 @@ TEST(MachineSimTest, PaidBonusTriggerOpensOneGame) {
                      {"Bonus", "7", "2", /**/ "6", "Bonus", "3", /**/ "1", "1", "1", /**/ "8", "9", "Bonus",
                       /**/ "9", "8", "6"});
     rnd::ScopedSource scope(script);
-    const PaidSpinResult outcome = MachineSim(goldenDragon(), kBet).playPaidSpin();
+    PaidSpinResult outcome;
+    ASSERT_TRUE(MachineSim(goldenDragon(), kBet).playPaidSpin(outcome));
     EXPECT_EQ(outcome.bonusGames, 1);
     EXPECT_EQ(outcome.bonusGamesInFreeSpins, 0);
     EXPECT_FALSE(outcome.freeSpinTrigger);
@@ -124,7 +126,8 @@ TEST(MachineSimTest, RichbabyPlaysItsSeriesCountsItsVotesAndDoublesForTheLeader)
         gridscript::push(script, SymbolList::richbaby(), 4, *grid);
     }
     rnd::ScopedSource scope(script);
-    const PaidSpinResult outcome = MachineSim(Machines::richbaby(), 50000).playPaidSpin();
+    PaidSpinResult outcome;
+    ASSERT_TRUE(MachineSim(Machines::richbaby(), 50000).playPaidSpin(outcome));
     EXPECT_TRUE(outcome.freeSpinTrigger);
     EXPECT_EQ(outcome.freeSpins, 5);
     EXPECT_EQ(outcome.freeSpinWin, 25000);
