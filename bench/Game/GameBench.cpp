@@ -36,6 +36,7 @@ using slot::test::EngineHarness;
 
 constexpr std::int64_t kHundredCoinWin = 5000000000; // 5,000,000 thousands and more: 100 coins
 constexpr int kMeasuredFrames = 60;                  // a second of a spin, all coins in flight
+constexpr std::size_t kGridBatch = 17;               // the grid draw's values: entry 0, 15 cells, a filler
 
 // The GoldenDragon_v2 machine screen on the headless driver, with a player whose coins cover any bet
 // and whose spins land on nothing (so no pop-up ever covers the reels).
@@ -106,9 +107,9 @@ private:
         DataCenter& record = *DataCenter::shared();
         record.settle(JournalEntry{.what = "bench set-up", .coins = 1000000000 - record.getCoins()});
     }
-    // The 15 cells reel by reel, then the draw that follows them.
+    // The 15 cells reel by reel, then the filler that follows them (entry 0 left to chance).
     void planGrid(std::initializer_list<const char*> names) {
-        slot::test::PlannedSource::Grid grid{16, {}, {}};
+        slot::test::PlannedSource::Grid grid{kGridBatch, {}, {}};
         for (const char* name : names) {
             grid.values.push_back(gridscript::weightedValue(3, gridscript::id(SymbolList::base(), name)));
         }
