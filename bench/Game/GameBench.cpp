@@ -173,7 +173,6 @@ void BM_MachineLineWinFrameSoftwareRender(benchmark::State& state) {
     constexpr int kLineWinFrames = 90;
     BusyMachine machine;
     auto canvas = eng::SoftwareCanvas::create(1136, 640);
-    canvas->setUploadAhead(true); // as the window does
     const eng::DrawList& frame = eng::Director::getInstance()->getDrawList();
     const eng::Viewport viewport = eng::Viewport::atDesignSize({1136, 640});
     machine.startLineWin();

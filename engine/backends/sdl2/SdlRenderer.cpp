@@ -302,7 +302,7 @@ size_t SdlRenderer::firstShownCommand(const DrawList& frame, const Viewport& vie
         const int* indices = frame.indices().data() + command.firstIndex;
         for (std::uint32_t q = 0; q + 5 < command.indexCount; q += 6) {
             if (coversAsOpaqueRect(frame.vertices(), indices + q, viewport.points) &&
-                (!command.texture || textures_.get(*command.texture).opaque)) {
+                (!command.texture || command.texture->isOpaque())) {
                 first = i;
                 break;
             }
@@ -314,13 +314,6 @@ size_t SdlRenderer::firstShownCommand(const DrawList& frame, const Viewport& vie
 void SdlRenderer::drawTriangles(const DrawList& frame, const DrawCommand& command) {
     if (clippedAway_ || command.indexCount == 0) {
         return;
-    }
-    SdlTextureCache::Copy copy;
-    if (command.texture) {
-        copy = textures_.get(*command.texture);
-        if (!copy.texture) {
-            return; // the cache has said why, once
-        }
     }
     // Only the triangles that show: one whose corners are all transparent adds nothing in either blend.
     const int* first = frame.indices().data() + command.firstIndex;
@@ -343,25 +336,30 @@ void SdlRenderer::drawTriangles(const DrawList& frame, const DrawCommand& comman
         return;
     }
     // Opaque pixels over the picture replace it: no need to read what is there to blend.
-    const bool opaque = command.blend == BlendMode::Alpha && solid && (!command.texture || copy.opaque);
+    const bool opaque =
+        command.blend == BlendMode::Alpha && solid && (!command.texture || command.texture->isOpaque());
+    if (drawsDirectly(command)) {
+        drawDirectly(command, opaque); // from the engine's own pixels: SDL needs no copy
+        return;
+    }
+    SDL_Texture* texture = command.texture ? textures_.get(*command.texture) : nullptr;
+    if (command.texture && !texture) {
+        return; // the cache has said why, once
+    }
     const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : toSdl(command.blend);
-    if (copy.texture) {
-        SDL_SetTextureBlendMode(copy.texture, blend);
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, blend);
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, blend);
     }
-    if (drawsDirectly(command)) {
-        drawDirectly(command, opaque);
-        return;
-    }
     if (software_) {
-        keepOffRectCopies(command, copy.texture);
+        keepOffRectCopies(command, texture);
     }
     // A command's triangles use one run of vertices; hand SDL only that run.
     for (int& index : indices_) {
         index -= low;
     }
-    if (SDL_RenderGeometry(renderer_, copy.texture, vertices_.data() + low, high - low + 1, indices_.data(),
+    if (SDL_RenderGeometry(renderer_, texture, vertices_.data() + low, high - low + 1, indices_.data(),
                            static_cast<int>(indices_.size())) != 0) {
         logf(LogLevel::Error, "render", "cannot draw %u triangles: %s", command.indexCount / 3,
              SDL_GetError());

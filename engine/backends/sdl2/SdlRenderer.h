@@ -16,7 +16,8 @@
 // SpriteBlitter (SDL's rectangle copy, linear stretch and blend without its scratch surface for every
 // scaled sprite), turned, skewed or mirrored ones by a TriangleRasteriser (nearest texel, as SDL's own
 // triangle path takes). Both are a few times cheaper than SDL, which a line win's enlarged symbols and
-// a turning light burst covering the screen need.
+// a turning light burst covering the screen need. They read the engine's own pixels: SDL then holds no
+// copy of those textures at all.
 
 #include "engine/backends/sdl2/SdlTextureCache.h"
 #include "engine/render/DrawList.h"
