@@ -1,12 +1,22 @@
 #pragma once
-// PixelBlend: how the engine's own drawing puts one tinted texel on a picture of 32-bit pixels (alpha,
-// red, green, blue from the top byte down): alpha-blended over what is there or added to it, rounded as
-// SDL's software renderer does within a step. The picture's alpha stays as it is.
+// PixelBlend: how the engine's own drawing puts tinted texels on a picture of 32-bit pixels (alpha, red,
+// green, blue from the top byte down): replacing what is there, alpha-blended over it or added to it,
+// rounded as SDL's software renderer does within a step. The picture's alpha stays as it is.
+
+#include "engine/render/TriangleRasteriser.h"
 
 #include <algorithm>
 #include <cstdint>
 
-namespace eng::pixel {
+namespace eng {
+
+enum class BlitMode : std::uint8_t {
+    Replace, // an opaque sprite at full opacity: its texels are the picture's pixels
+    Blend,   // alpha-blended
+    Add,     // added (glows, particles)
+};
+
+namespace pixel {
 
 // x / 255 rounded, for x up to 255 * 255.
 inline std::uint32_t over255(std::uint32_t x) {
@@ -34,4 +44,9 @@ inline void add(std::uint32_t& pixel, const Tinted& s) {
     pixel = (pixel & 0xFF000000u) | (r << 16) | (g << 8) | b;
 }
 
-} // namespace eng::pixel
+// Puts `count` samples (red, green, blue, alpha bytes, straight), each tinted (every channel times the
+// tint's, over 255), on `count` pixels, a few at a time.
+void putRow(std::uint32_t* pixels, const std::uint8_t* samples, int count, RasterTint tint, BlitMode mode);
+
+} // namespace pixel
+} // namespace eng

@@ -16,18 +16,13 @@
 // sprites drawn the same way frame after frame (a light burst over the screen, a panel's glow).
 
 #include "engine/render/BilinearScaler.h"
+#include "engine/render/PixelBlend.h"
 #include "engine/render/TriangleRasteriser.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace eng {
-
-enum class BlitMode : std::uint8_t {
-    Replace, // an opaque sprite at full opacity: its texels are the picture's pixels
-    Blend,   // alpha-blended
-    Add,     // added (glows, particles)
-};
 
 class SpriteBlitter {
 public:

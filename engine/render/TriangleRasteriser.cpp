@@ -4,13 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace eng {
 namespace {
-
-using pixel::over255;
-using pixel::Tinted;
 
 // E(x, y) = a x + b y + c is positive inside the triangle. An edge that owns its pixels also draws those
 // whose centre lies exactly on it; of an edge and the same edge walked the other way (the neighbouring
@@ -56,24 +54,21 @@ std::int64_t toFixed(double texels) {
     return static_cast<std::int64_t>(std::floor(std::clamp(texels, -kLimit, kLimit) * kFixed));
 }
 
-template <bool kAdditive>
-void drawRow(std::uint32_t* row, int left, int right, Walk walk, const TexelPlane& texture, RasterTint tint) {
+// Each pixel of [left, right) of a row takes the nearest texel, gathered a run at a time and put as the
+// blitter puts its samples.
+void drawRow(std::uint32_t* row, int left, int right, Walk walk, const TexelPlane& texture, RasterTint tint,
+             BlitMode mode) {
+    constexpr int kRun = 256;
+    std::uint32_t samples[kRun];
     const std::int64_t lastU = texture.width - 1, lastV = texture.height - 1;
-    for (int x = left; x < right; ++x, walk.u += walk.du, walk.v += walk.dv) {
-        const std::int64_t tu = std::clamp<std::int64_t>(walk.u >> 16, 0, lastU);
-        const std::int64_t tv = std::clamp<std::int64_t>(walk.v >> 16, 0, lastV);
-        const std::uint8_t* texel = texture.rgba + (static_cast<size_t>(tv) * texture.width + tu) * 4;
-        const std::uint32_t alpha = over255(texel[3] * std::uint32_t{tint.a});
-        if (alpha == 0) {
-            continue;
+    for (int x = left; x < right; x += kRun) {
+        const int count = std::min(kRun, right - x);
+        for (int i = 0; i < count; ++i, walk.u += walk.du, walk.v += walk.dv) {
+            const std::int64_t tu = std::clamp<std::int64_t>(walk.u >> 16, 0, lastU);
+            const std::int64_t tv = std::clamp<std::int64_t>(walk.v >> 16, 0, lastV);
+            std::memcpy(samples + i, texture.rgba + (static_cast<size_t>(tv) * texture.width + tu) * 4, 4);
         }
-        const Tinted s{over255(texel[0] * std::uint32_t{tint.r}), over255(texel[1] * std::uint32_t{tint.g}),
-                       over255(texel[2] * std::uint32_t{tint.b}), alpha};
-        if constexpr (kAdditive) {
-            pixel::add(row[x], s);
-        } else {
-            pixel::blend(row[x], s);
-        }
+        pixel::putRow(row + x, reinterpret_cast<const std::uint8_t*>(samples), count, tint, mode);
     }
 }
 
@@ -115,11 +110,7 @@ void TriangleRasteriser::draw(const PixelPlane& into, const PixelBounds& clip, c
                         toFixed(dudx), toFixed(dvdx)};
         auto* row = reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(into.pixels) +
                                                      static_cast<size_t>(y) * into.pitch);
-        if (additive) {
-            drawRow<true>(row, left, right, walk, texture, tint);
-        } else {
-            drawRow<false>(row, left, right, walk, texture, tint);
-        }
+        drawRow(row, left, right, walk, texture, tint, additive ? BlitMode::Add : BlitMode::Blend);
     }
 }
 
