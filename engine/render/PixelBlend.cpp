@@ -2,6 +2,7 @@
 
 #include "engine/render/BilinearScaler.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -12,6 +13,32 @@ static_assert(std::endian::native == std::endian::little, "samples are read as 3
 
 using Lanes8 = BilinearScaler::Lanes8;
 using Bytes8 = std::uint8_t __attribute__((vector_size(8)));
+
+// x / 255 rounded, for x up to 255 * 255.
+inline std::uint32_t over255(std::uint32_t x) {
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
+// A texel's channels after the tint, straight (not multiplied by alpha).
+struct Tinted {
+    std::uint32_t r, g, b, alpha;
+};
+
+inline void blend(std::uint32_t& pixel, const Tinted& s) {
+    const std::uint32_t dr = (pixel >> 16) & 0xFF, dg = (pixel >> 8) & 0xFF, db = pixel & 0xFF;
+    const std::uint32_t keep = 255 - s.alpha;
+    const std::uint32_t r = over255(s.r * s.alpha + dr * keep);
+    const std::uint32_t g = over255(s.g * s.alpha + dg * keep);
+    const std::uint32_t b = over255(s.b * s.alpha + db * keep);
+    pixel = (pixel & 0xFF000000u) | (r << 16) | (g << 8) | b;
+}
+
+inline void add(std::uint32_t& pixel, const Tinted& s) {
+    const std::uint32_t r = std::min<std::uint32_t>(255, ((pixel >> 16) & 0xFF) + over255(s.r * s.alpha));
+    const std::uint32_t g = std::min<std::uint32_t>(255, ((pixel >> 8) & 0xFF) + over255(s.g * s.alpha));
+    const std::uint32_t b = std::min<std::uint32_t>(255, (pixel & 0xFF) + over255(s.b * s.alpha));
+    pixel = (pixel & 0xFF000000u) | (r << 16) | (g << 8) | b;
+}
 
 // One sample (red lowest) put on one pixel, the slow way: the last pixel of an odd row.
 template <BlitMode kMode> inline void put(std::uint32_t& pixel, const std::uint8_t* sample, RasterTint tint) {

@@ -9,7 +9,7 @@
 // (not premultiplied) channels, the rectangle's own edge texels repeated beyond it (a frame of an atlas
 // never takes its neighbour's texels). At the same size the texels are copied as they are. The tinted
 // texel then replaces the pixel (an opaque sprite: nothing to read), is alpha-blended over it or added
-// to it (pixel::blend, pixel::add); the picture's alpha stays as it is. Clipping never moves the
+// to it (pixel::putRow); the picture's alpha stays as it is. Clipping never moves the
 // sampling: a clipped sprite shows the same pixels as the whole one inside the clip.
 //
 // The blitter keeps its sampling tables from one call to the next, and the samples of large stretched
