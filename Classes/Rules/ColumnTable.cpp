@@ -9,23 +9,24 @@ ColumnTable::ColumnTable(const SymbolList& symbols, int rows)
     for (int row = 0; row < rows; ++row) {
         columns *= symbolCount_;
     }
-    facts_.resize(columns);
+    rowsBySymbol_.assign(columns, 0);
+    plainOrWild_.assign(columns, 0);
+    featureTally_.assign(columns, 0);
     const SymbolId wild = symbols.wild();
-    for (std::size_t index = 0; index < columns; ++index) {
-        ColumnFacts facts{0, 0, 0};
-        std::size_t rest = index;
+    for (std::size_t column = 0; column < columns; ++column) {
+        std::size_t rest = column;
         for (int row = rows - 1; row >= 0; --row, rest /= symbolCount_) {
             const auto id = static_cast<SymbolId>(rest % symbolCount_);
-            facts.featureTally += symbols.featureTally(id);
+            featureTally_[column] =
+                static_cast<std::uint16_t>(featureTally_[column] + symbols.featureTally(id));
             for (int s = 0; s < symbols.size(); ++s) {
                 const auto symbol = static_cast<SymbolId>(s);
                 const bool plain = symbols.kind(symbol) == SymbolKind::Plain;
                 if ((plain && (id == symbol || id == wild)) || (symbol == wild && id == wild)) {
-                    facts.rowsBySymbol |= std::uint64_t{1} << (s * rows + row);
-                    facts.plainOrWild |= plain ? 1u << s : 0u;
+                    rowsBySymbol_[column] |= std::uint64_t{1} << (s * rows + row);
+                    plainOrWild_[column] |= plain ? 1u << s : 0u;
                 }
             }
         }
-        facts_[index] = facts;
     }
 }

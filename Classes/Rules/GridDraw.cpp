@@ -12,9 +12,9 @@ namespace {
 
 // Entry 0 from the whole list, then the cells and the trailing filler by weight, with the row count
 // a constant so that the loop unrolls. The symbols are put together in registers, eight to a word,
-// and stored into the grid a word at a time: byte stores, read back as words when the grid is
-// copied, would stall. Returns the cells (bit = entry) holding a Scatter or Bonus; the filler is
-// never limited.
+// and stored into the grid a word at a time (the entries past the filler stay 0): byte stores,
+// read back as words when the grid is copied, would stall. Returns the cells (bit = entry) holding a Scatter
+// or Bonus; the filler is never limited.
 template <int Rows> std::uint32_t drawEntries(const WeightedDraw& weighted, Grid& grid) {
     constexpr int kCells = Rows * Grid::kReels;
     std::array<std::uint32_t, kCells + 2> values;
@@ -27,21 +27,24 @@ template <int Rows> std::uint32_t drawEntries(const WeightedDraw& weighted, Grid
         values.back() = rnd::arc4random();
     }
 
-    static_assert(Grid::kMaxEntries > 16 && Grid::kMaxEntries <= 24);
-    std::array<std::uint64_t, 3> words{values[0] % symbolCount};
-    std::uint32_t marked = 0;
-#pragma GCC unroll 21
-    for (int entry = 1; entry <= kCells + 1; ++entry) {
-        const std::uint32_t picked = weighted.pickMarked(values[entry] % WeightedDraw::kValues);
-        words[entry / 8] |= std::uint64_t{picked & 0xff} << (entry % 8 * 8);
-        marked |= (picked >> 8) << entry;
-    }
-    static_assert(std::endian::native == std::endian::little, "entry k is byte k of the words");
-    // Word by word: one copy of the whole array would read the words back from memory.
+    static_assert(std::endian::native == std::endian::little, "entry k is byte k % 8 of word k / 8");
     SymbolId* entries = grid.entries().data();
-    std::memcpy(entries, &words[0], 8);
-    std::memcpy(entries + 8, &words[1], 8);
-    std::memcpy(entries + 16, &words[2], Grid::kMaxEntries - 16);
+    std::uint32_t marked = 0;
+    // A word at a time, each stored once done: fewer values live at once, none spilled.
+#pragma GCC unroll 3
+    for (int first = 0; first < Grid::kMaxEntries; first += 8) {
+        std::uint64_t word = first == 0 ? values[0] % symbolCount : 0;
+#pragma GCC unroll 8
+        for (int byte = 0; byte < 8; ++byte) {
+            const int entry = first + byte;
+            if (entry >= 1 && entry <= kCells + 1) {
+                const std::uint32_t picked = weighted.pickMarked(values[entry] % WeightedDraw::kValues);
+                word |= std::uint64_t{picked & (WeightedDraw::kMark - 1)} << byte * 8;
+                marked |= (picked >> 7) << entry;
+            }
+        }
+        std::memcpy(entries + first, &word, std::min(8, Grid::kMaxEntries - first));
+    }
     return marked & ((1u << (kCells + 1)) - 2);
 }
 

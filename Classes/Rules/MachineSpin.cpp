@@ -112,14 +112,18 @@ SpinOutcome MachineSpin::outcomeOf(const Grid& drawn, int anticipationReel, int 
 }
 
 SpinPay MachineSpin::payOf(const Grid& scored) const {
-    const int rows = rules_.rows;
-    std::array<const ColumnFacts*, Grid::kReels> column;
+    return rules_.rows == 3 ? payOfRows<3>(scored) : payOfRows<4>(scored);
+}
+
+template <int Rows> SpinPay MachineSpin::payOfRows(const Grid& scored) const {
+    std::array<std::size_t, Grid::kReels> column;
 #pragma GCC unroll 5
     for (int reel = 0; reel < Grid::kReels; ++reel) {
-        column[static_cast<std::size_t>(reel)] = &columns_.of(scored, reel);
+        column[static_cast<std::size_t>(reel)] = columns_.columnOf<Rows>(scored, reel);
     }
     const auto linesOf = [&](int reel, SymbolId symbol) {
-        return lineReader_->linesThrough(reel, column[static_cast<std::size_t>(reel)]->rowsOf(symbol, rows));
+        return lineReader_->linesThrough(
+            reel, columns_.rowsOf<Rows>(column[static_cast<std::size_t>(reel)], symbol));
     };
     SpinPay pay;
     const auto addRuns = [&](SymbolId symbol, int length, RunReader::LineMask lines) {
@@ -132,7 +136,7 @@ SpinPay MachineSpin::payOf(const Grid& scored) const {
     // A line whose first three cells are Wild takes its symbol from reel 4 or 5: read on its own (rare).
     const SymbolId wild = rules_.symbols->wild();
     RunReader::LineMask wildStart = 0;
-    if (column[0]->rowsOf(wild, rows) != 0) {
+    if (columns_.rowsOf<Rows>(column[0], wild) != 0) {
         wildStart = lines_ & linesOf(0, wild) & linesOf(1, wild) & linesOf(2, wild);
         if (wildStart != 0) {
             lineReader_->read<3>(scored, wildStart, addRuns);
@@ -140,7 +144,8 @@ SpinPay MachineSpin::payOf(const Grid& scored) const {
     }
     // Any other line runs three or more of plain symbol X only if X or Wild stands on each of reels
     // 1 to 3, and then X is its first symbol that is not Wild: one mask per such X gives its lines.
-    std::uint32_t candidates = column[0]->plainOrWild & column[1]->plainOrWild & column[2]->plainOrWild;
+    std::uint32_t candidates =
+        columns_.plainOrWild(column[0]) & columns_.plainOrWild(column[1]) & columns_.plainOrWild(column[2]);
     for (; candidates != 0; candidates &= candidates - 1) {
         const auto symbol = static_cast<SymbolId>(std::countr_zero(candidates));
         const RunReader::LineMask three =
@@ -153,9 +158,10 @@ SpinPay MachineSpin::payOf(const Grid& scored) const {
         pay.fiveOfKind = pay.fiveOfKind || five != 0;
     }
 
-    if (g_nRowCount >= rows) {
-        const int tally = column[0]->featureTally + column[1]->featureTally + column[2]->featureTally +
-                          column[3]->featureTally + column[4]->featureTally;
+    if (g_nRowCount >= Rows) {
+        const int tally = columns_.featureTally(column[0]) + columns_.featureTally(column[1]) +
+                          columns_.featureTally(column[2]) + columns_.featureTally(column[3]) +
+                          columns_.featureTally(column[4]);
         pay.bonusTrigger = (tally >> 8) >= 3;
         pay.scatterCount = (tally & 0xff) < 3 ? 0 : std::min(tally & 0xff, 5);
     } else { // a grid taller than the machine the game is set to: only its upper rows count

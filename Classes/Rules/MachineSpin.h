@@ -39,6 +39,7 @@ public:
     std::int64_t betValue() const { return betValue_; }
 
 private:
+    template <int Rows> SpinPay payOfRows(const Grid& scored) const;
     int freeSpinWildReel() const;
     SpinPay freeSpinPayOf(const Grid& scored) const;
     SpinOutcome outcomeOf(const Grid& drawn, int anticipationReel, int wildReel) const;

@@ -3,12 +3,14 @@
 #include "Classes/Rules/Globals.h"
 #include "Classes/Rules/SymbolList.h"
 
+#include <cassert>
 #include <numeric>
 
 WeightedDraw::WeightedDraw(std::span<const int> weights, int fallback, std::uint32_t marked) {
     for (std::uint32_t r = 0; r < kValues; ++r) {
         const auto index = static_cast<std::uint32_t>(walk(weights, r, fallback));
-        table_[r] = static_cast<std::uint16_t>(index | ((marked >> index & 1u) != 0 ? kMark : 0u));
+        assert(index < kMark);
+        table_[r] = static_cast<std::uint8_t>(index | ((marked >> index & 1u) != 0 ? kMark : 0u));
     }
 }
 

@@ -18,10 +18,10 @@ public:
     WeightedDraw(std::span<const int> weights, int fallback, std::uint32_t marked = 0);
 
     // The index for r in 0 to 9999.
-    int pick(std::uint32_t r) const { return table_[r] & 0xff; }
+    int pick(std::uint32_t r) const { return table_[r] & (kMark - 1); }
     // The index for r in 0 to 9999, plus kMark when that index is marked: one lookup for both.
     std::uint32_t pickMarked(std::uint32_t r) const { return table_[r]; }
-    static constexpr std::uint32_t kMark = 1u << 8;
+    static constexpr std::uint32_t kMark = 1u << 7; // indices stay below it
 
     // The walk itself, for r in 0 to 9999.
     static int walk(std::span<const int> weights, std::uint32_t r, int fallback);
@@ -35,5 +35,5 @@ public:
     static const WeightedDraw& specials();
 
 private:
-    std::array<std::uint16_t, kValues> table_;
+    std::array<std::uint8_t, kValues> table_; // a byte each: the table stays in the first-level cache
 };

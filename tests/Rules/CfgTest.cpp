@@ -78,13 +78,16 @@ TEST(CfgTest, TableReadsWhatTheWalkComputes) {
         const WeightedDraw& draw;
         const std::vector<int>& weights;
         int fallback;
-    } cases[] = {{"three rows", WeightedDraw::symbols(3), threeRows, 11},
-                 {"four rows", WeightedDraw::symbols(4), fourRows, 10},
-                 {"specials", WeightedDraw::specials(), specials, 0}};
+        bool marksFeatures; // "Scatter" (10) and "Bonus" (11) come marked for the grid draw's limits
+    } cases[] = {{"three rows", WeightedDraw::symbols(3), threeRows, 11, true},
+                 {"four rows", WeightedDraw::symbols(4), fourRows, 10, true},
+                 {"specials", WeightedDraw::specials(), specials, 0, false}};
     for (const auto& c : cases) {
         for (std::uint32_t r = 0; r < 10000; ++r) {
-            ASSERT_EQ(c.draw.pick(r), WeightedDraw::walk(c.weights, r, c.fallback))
-                << c.name << ", r = " << r;
+            const int walked = WeightedDraw::walk(c.weights, r, c.fallback);
+            ASSERT_EQ(c.draw.pick(r), walked) << c.name << ", r = " << r;
+            const bool marked = (c.draw.pickMarked(r) & WeightedDraw::kMark) != 0;
+            ASSERT_EQ(marked, c.marksFeatures && (walked == 10 || walked == 11)) << c.name << ", r = " << r;
         }
     }
 }

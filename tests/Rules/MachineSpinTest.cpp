@@ -21,7 +21,8 @@ TEST(MachineSpinTest, PayOnlySpinsMatchTheScreensSpins) {
         const char* theme;
         int rows, lineCount;
         std::int64_t bet;
-    } cases[] = {{"GoldenDragon_v2", 3, 30, 30000}, {"Richbaby", 4, 50, 50000}};
+    } cases[] = {
+        {"GoldenDragon_v2", 3, 30, 30000}, {"Richbaby", 4, 50, 50000}, {"LightCherry", 3, 30, 30000}};
     for (const auto& c : cases) {
         RowCountGuard rows(c.rows);
         const MachineSpin spin(*Machines::forTheme(c.theme, nullptr), c.bet);
