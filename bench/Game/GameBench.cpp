@@ -2,7 +2,8 @@
 // refilled) under a burst of 100 coins, each coin with its frame animation and three actions, the
 // bars counting and the stars rising. "Update" is the whole headless frame (input, timers, actions,
 // the visit into the draw list); "Render" draws that frame's draw list on the software canvas, as a
-// screenshot or a window without a graphics driver does.
+// screenshot or a window without a graphics driver does; "LineWin" draws the frames of a line win's
+// celebration so.
 
 #include "Classes/Data/DataCenter.h"
 #include "Classes/Data/NotificationNames.h"
@@ -25,7 +26,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <initializer_list>
 
 namespace {
 
@@ -33,6 +36,7 @@ using slot::test::EngineHarness;
 
 constexpr std::int64_t kHundredCoinWin = 5000000000; // 5,000,000 thousands and more: 100 coins
 constexpr int kMeasuredFrames = 60;                  // a second of a spin, all coins in flight
+constexpr std::size_t kGridBatch = 17;               // the grid draw's values: entry 0, 15 cells, a filler
 
 // The GoldenDragon_v2 machine screen on the headless driver, with a player whose coins cover any bet
 // and whose spins land on nothing (so no pop-up ever covers the reels).
@@ -62,16 +66,28 @@ public:
 
     // Waits for the machine to be ready, then starts a spin and a 100-coin burst.
     void startSpinWithBurst() {
-        GameMainLayer& machine = *GameMainLayer::Instance();
-        while (!machine.isCanSpin() || DataCenter::shared()->reelMotionState != DataCenter::kReelsStopped) {
-            harness_.step();
-        }
-        DataCenter& record = *DataCenter::shared();
-        record.settle(JournalEntry{.what = "bench set-up", .coins = 1000000000 - record.getCoins()});
+        waitUntilReady();
         planNoWin();
         notify::post(notify::kTouchSpinBtn);
         LevelBgLayer::Instance()->showDropCoinAnimation(kHundredCoinWin);
         harness_.step(); // the coins are hidden for their first tenths of a second; skip past the start
+    }
+    // Waits for the machine to be ready, then spins three winning lines (four bets: coins fly, no
+    // pop-up) and runs on until the reels stand and the first line shows.
+    void startLineWin() {
+        waitUntilReady();
+        // Three lines pay 30, 60 and 30 times the line bet.
+        planGrid({"9", "5", "2", "8", "8", "9", "9", "9", "4", "9", "1", "2", "9", "5", "1", "5"});
+        notify::post(notify::kTouchSpinBtn);
+        while (DataCenter::shared()->reelMotionState == DataCenter::kReelsStopped) {
+            harness_.step();
+        }
+        while (DataCenter::shared()->reelMotionState != DataCenter::kReelsStopped) {
+            harness_.step();
+        }
+        for (int i = 0; i < 6; ++i) {
+            harness_.step(); // the result follows the last reel's bounce
+        }
     }
     void step() { harness_.step(); }
     int coinsInFlight() const {
@@ -82,13 +98,25 @@ public:
     }
 
 private:
-    void planNoWin() {
-        slot::test::PlannedSource::Grid grid{16, {}, {}};
-        for (const char* name :
-             {"1", "2", "3", "4", "5", "6", "7", "8", "9", "1", "2", "3", "4", "5", "6", "5"}) {
+    // The machine can spin with the reels standing, and the player can pay for any bet.
+    void waitUntilReady() {
+        GameMainLayer& machine = *GameMainLayer::Instance();
+        while (!machine.isCanSpin() || DataCenter::shared()->reelMotionState != DataCenter::kReelsStopped) {
+            harness_.step();
+        }
+        DataCenter& record = *DataCenter::shared();
+        record.settle(JournalEntry{.what = "bench set-up", .coins = 1000000000 - record.getCoins()});
+    }
+    // The 15 cells reel by reel, then the filler that follows them (entry 0 left to chance).
+    void planGrid(std::initializer_list<const char*> names) {
+        slot::test::PlannedSource::Grid grid{kGridBatch, {}, {}};
+        for (const char* name : names) {
             grid.values.push_back(gridscript::weightedValue(3, gridscript::id(SymbolList::base(), name)));
         }
         random_.planGrid(std::move(grid));
+    }
+    void planNoWin() {
+        planGrid({"1", "2", "3", "4", "5", "6", "7", "8", "9", "1", "2", "3", "4", "5", "6", "5"});
     }
 
     EngineHarness harness_;
@@ -137,6 +165,41 @@ void BM_MachineFrameSoftwareRender(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(frame.triangleCount());
 }
 BENCHMARK(BM_MachineFrameSoftwareRender)->Unit(benchmark::kMillisecond);
+
+// A line win as the window shows it on a software rasteriser: its first 1.5 s (the winning symbols
+// enlarged and glowing, the line's art, the frame, the coins) drawn frame by frame at the design size.
+// "worst" is the longest of those draws.
+void BM_MachineLineWinFrameSoftwareRender(benchmark::State& state) {
+    constexpr int kLineWinFrames = 90;
+    BusyMachine machine;
+    auto canvas = eng::SoftwareCanvas::create(1136, 640);
+    const eng::DrawList& frame = eng::Director::getInstance()->getDrawList();
+    const eng::Viewport viewport = eng::Viewport::atDesignSize({1136, 640});
+    machine.startLineWin();
+    canvas->draw(frame, viewport); // the first showing uploads the line art
+    int frames = 0;
+    double worst = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (frames == kLineWinFrames) {
+            machine.startLineWin();
+            canvas->draw(frame, viewport);
+            frames = 0;
+        }
+        machine.step();
+        ++frames;
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        canvas->draw(frame, viewport);
+        benchmark::DoNotOptimize(canvas->pixelAt(0, 0));
+        worst = std::max(
+            worst,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["worst_ms"] = worst;
+    state.counters["coins"] = machine.coinsInFlight();
+}
+BENCHMARK(BM_MachineLineWinFrameSoftwareRender)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 } // namespace
 

@@ -25,4 +25,15 @@ Texture2D* Texture2D::create(int width, int height, std::vector<std::uint8_t> rg
     return texture;
 }
 
+bool Texture2D::isOpaque() const {
+    if (opaque_ < 0) {
+        bool opaque = true;
+        for (size_t i = 3; i < pixels_.size() && opaque; i += 4) {
+            opaque = pixels_[i] == 255;
+        }
+        opaque_ = opaque ? 1 : 0;
+    }
+    return opaque_ == 1;
+}
+
 } // namespace eng

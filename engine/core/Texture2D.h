@@ -21,6 +21,8 @@ public:
     Size getContentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
     const std::vector<std::uint8_t>& getPixels() const { return pixels_; }
     std::uint64_t getId() const { return id_; }
+    // Whether every pixel's alpha is 255 (worked out when first asked, on the thread that draws).
+    bool isOpaque() const;
     // The file it was read from, or the key it was added under.
     const std::string& getPath() const { return path_; }
 
@@ -32,6 +34,7 @@ private:
     std::vector<std::uint8_t> pixels_;
     std::uint64_t id_;
     std::string path_;
+    mutable std::int8_t opaque_ = -1; // -1: not worked out yet
 };
 
 } // namespace eng

@@ -23,9 +23,15 @@ inline std::uint32_t blend(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
     return evens | odds << 8;
 }
 
-// out[i] = upper[i] and lower[i] blended, lower's weight `w` of 128, four pixels at a time.
-void blendRows(const std::uint32_t* upper, const std::uint32_t* lower, std::uint32_t* out, int count,
-               std::uint32_t w) {
+std::uint32_t* rowOf(const PixelPlane& plane, int row) {
+    return reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(plane.pixels) +
+                                            static_cast<std::ptrdiff_t>(row) * plane.pitch);
+}
+
+} // namespace
+
+void BilinearScaler::blendRows(const std::uint32_t* upper, const std::uint32_t* lower, std::uint32_t* out,
+                               int count, std::uint32_t w) {
     const auto lowerWeight = static_cast<std::uint16_t>(w);
     const auto upperWeight = static_cast<std::uint16_t>(128 - w);
     int x = 0;
@@ -41,16 +47,13 @@ void blendRows(const std::uint32_t* upper, const std::uint32_t* lower, std::uint
         std::memcpy(out + x, &result, sizeof result);
     }
     for (; x < count; ++x) {
-        out[x] = blend(upper[x], lower[x], w);
+        std::uint32_t a;
+        std::uint32_t b;
+        std::memcpy(&a, upper + x, sizeof a); // the rows may be texels: bytes
+        std::memcpy(&b, lower + x, sizeof b);
+        out[x] = blend(a, b, w);
     }
 }
-
-std::uint32_t* rowOf(const PixelPlane& plane, int row) {
-    return reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(plane.pixels) +
-                                            static_cast<std::ptrdiff_t>(row) * plane.pitch);
-}
-
-} // namespace
 
 void BilinearScaler::plan(std::vector<Tap>& taps, int count, int start, float origin, float scale,
                           int sourceSize) {

@@ -25,6 +25,11 @@ public:
     void scale(const PixelPlane& from, const PixelPlane& to, int left, int top, int width, int height,
                float originX, float originY, float scale);
 
+    // out[i] = upper[i] and lower[i] blended, lower's weight `w` of 128 (every channel alike), four
+    // pixels at a time.
+    static void blendRows(const std::uint32_t* upper, const std::uint32_t* lower, std::uint32_t* out,
+                          int count, std::uint32_t w);
+
     // Two pixels' channels as 16-bit lanes, where a channel times a weight of up to 128 fits. The
     // compiler's vector types blend pixels a few at a time on any processor.
     using Lanes8 = std::uint16_t __attribute__((vector_size(16)));

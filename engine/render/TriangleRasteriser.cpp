@@ -1,7 +1,10 @@
 #include "engine/render/TriangleRasteriser.h"
 
+#include "engine/render/PixelBlend.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace eng {
@@ -20,11 +23,6 @@ Edge edgeFrom(const RasterCorner& p, const RasterCorner& q) {
     Edge edge{p.y - q.y, q.x - p.x, p.x * q.y - q.x * p.y, false};
     edge.owns = edge.a > 0 || (edge.a == 0 && edge.b < 0);
     return edge;
-}
-
-// x / 255 rounded, for x up to 255 * 255.
-inline std::uint32_t over255(std::uint32_t x) {
-    return (x + 1 + (x >> 8)) >> 8;
 }
 
 constexpr float kFar = 1e6f; // pixels: beyond any picture, small enough to convert to int
@@ -46,26 +44,6 @@ bool narrow(const Edge& edge, float yc, int& left, int& right) {
     return left < right;
 }
 
-struct Tinted {
-    std::uint32_t r, g, b, alpha;
-};
-
-inline void blend(std::uint32_t& pixel, const Tinted& s) {
-    const std::uint32_t dr = (pixel >> 16) & 0xFF, dg = (pixel >> 8) & 0xFF, db = pixel & 0xFF;
-    const std::uint32_t keep = 255 - s.alpha;
-    const std::uint32_t r = over255(s.r * s.alpha + dr * keep);
-    const std::uint32_t g = over255(s.g * s.alpha + dg * keep);
-    const std::uint32_t b = over255(s.b * s.alpha + db * keep);
-    pixel = (pixel & 0xFF000000u) | (r << 16) | (g << 8) | b;
-}
-
-inline void add(std::uint32_t& pixel, const Tinted& s) {
-    const std::uint32_t r = std::min<std::uint32_t>(255, ((pixel >> 16) & 0xFF) + over255(s.r * s.alpha));
-    const std::uint32_t g = std::min<std::uint32_t>(255, ((pixel >> 8) & 0xFF) + over255(s.g * s.alpha));
-    const std::uint32_t b = std::min<std::uint32_t>(255, (pixel & 0xFF) + over255(s.b * s.alpha));
-    pixel = (pixel & 0xFF000000u) | (r << 16) | (g << 8) | b;
-}
-
 // Texel coordinates, 16.16 fixed point, at the centres along one row, and their step to the right.
 struct Walk {
     std::int64_t u, v, du, dv;
@@ -76,24 +54,21 @@ std::int64_t toFixed(double texels) {
     return static_cast<std::int64_t>(std::floor(std::clamp(texels, -kLimit, kLimit) * kFixed));
 }
 
-template <bool kAdditive>
-void drawRow(std::uint32_t* row, int left, int right, Walk walk, const TexelPlane& texture, RasterTint tint) {
+// Each pixel of [left, right) of a row takes the nearest texel, gathered a run at a time and put as the
+// blitter puts its samples.
+void drawRow(std::uint32_t* row, int left, int right, Walk walk, const TexelPlane& texture, RasterTint tint,
+             BlitMode mode) {
+    constexpr int kRun = 256;
+    std::uint32_t samples[kRun];
     const std::int64_t lastU = texture.width - 1, lastV = texture.height - 1;
-    for (int x = left; x < right; ++x, walk.u += walk.du, walk.v += walk.dv) {
-        const std::int64_t tu = std::clamp<std::int64_t>(walk.u >> 16, 0, lastU);
-        const std::int64_t tv = std::clamp<std::int64_t>(walk.v >> 16, 0, lastV);
-        const std::uint8_t* texel = texture.rgba + (static_cast<size_t>(tv) * texture.width + tu) * 4;
-        const std::uint32_t alpha = over255(texel[3] * std::uint32_t{tint.a});
-        if (alpha == 0) {
-            continue;
+    for (int x = left; x < right; x += kRun) {
+        const int count = std::min(kRun, right - x);
+        for (int i = 0; i < count; ++i, walk.u += walk.du, walk.v += walk.dv) {
+            const std::int64_t tu = std::clamp<std::int64_t>(walk.u >> 16, 0, lastU);
+            const std::int64_t tv = std::clamp<std::int64_t>(walk.v >> 16, 0, lastV);
+            std::memcpy(samples + i, texture.rgba + (static_cast<size_t>(tv) * texture.width + tu) * 4, 4);
         }
-        const Tinted s{over255(texel[0] * std::uint32_t{tint.r}), over255(texel[1] * std::uint32_t{tint.g}),
-                       over255(texel[2] * std::uint32_t{tint.b}), alpha};
-        if constexpr (kAdditive) {
-            add(row[x], s);
-        } else {
-            blend(row[x], s);
-        }
+        pixel::putRow(row + x, reinterpret_cast<const std::uint8_t*>(samples), count, tint, mode);
     }
 }
 
@@ -135,11 +110,7 @@ void TriangleRasteriser::draw(const PixelPlane& into, const PixelBounds& clip, c
                         toFixed(dudx), toFixed(dvdx)};
         auto* row = reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(into.pixels) +
                                                      static_cast<size_t>(y) * into.pitch);
-        if (additive) {
-            drawRow<true>(row, left, right, walk, texture, tint);
-        } else {
-            drawRow<false>(row, left, right, walk, texture, tint);
-        }
+        drawRow(row, left, right, walk, texture, tint, additive ? BlitMode::Add : BlitMode::Blend);
     }
 }
 

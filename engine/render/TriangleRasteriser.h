@@ -31,6 +31,7 @@ struct RasterTint {
 
 struct PixelBounds {
     int left, top, right, bottom; // right and bottom excluded
+    bool operator==(const PixelBounds&) const = default;
 };
 
 class TriangleRasteriser {

@@ -39,6 +39,34 @@ void addRect(DrawList& list, const Rect& rect, Color4B color, BlendMode blend = 
     list.addQuad(nullptr, AffineTransform::identity(), rect, Rect(), false, color, blend);
 }
 
+// SDL's software renderer on a surface of its own that the engine does not draw into: SDL draws
+// everything and uploads what it draws, as a window drawn by SDL's renderer does; its options can be set.
+class SoftwareSurface {
+public:
+    SoftwareSurface(int width, int height)
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer_(SDL_CreateSoftwareRenderer(surface_)), drawer_(std::make_unique<SdlRenderer>(renderer_)) {
+    }
+    ~SoftwareSurface() {
+        drawer_.reset(); // its textures belong to the renderer
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+    SdlRenderer& drawer() { return *drawer_; }
+    Color4B pixelAt(int x, int y) const {
+        const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
+        Color4B color;
+        SDL_GetRGBA(reinterpret_cast<const Uint32*>(row)[x], surface_->format, &color.r, &color.g, &color.b,
+                    &color.a);
+        return color;
+    }
+
+private:
+    SDL_Surface* surface_;
+    SDL_Renderer* renderer_;
+    std::unique_ptr<SdlRenderer> drawer_;
+};
+
 class SdlRendererTest : public ::testing::Test {
 protected:
     // A 200 x 100 design-point picture at one pixel a point.
@@ -213,6 +241,9 @@ TEST_F(SdlRendererTest, AnEmptyClipHidesEverythingInsideIt) {
 }
 
 TEST_F(SdlRendererTest, TexturesUploadOnceAndAreForgottenWhenNoLongerDrawn) {
+    // SDL draws them all on a surface the engine does not draw into itself.
+    SoftwareSurface window(200, 100);
+    const auto draw = [&] { window.drawer().draw(list_, Viewport::atDesignSize({200, 100})); };
     auto texture = makeTexture(1, 1, {kGreen});
     list_.addQuad(texture.get(), AffineTransform::identity(), Rect(0, 0, 10, 10), Rect(0, 0, 1, 1), false,
                   kWhite);
@@ -220,9 +251,9 @@ TEST_F(SdlRendererTest, TexturesUploadOnceAndAreForgottenWhenNoLongerDrawn) {
                   kWhite);
     draw();
     draw();
-    const SdlTextureCache& cache = canvas_->getRenderer().getTextureCache();
+    const SdlTextureCache& cache = window.drawer().getTextureCache();
     EXPECT_EQ(cache.getUploadCount(), 1u);
-    EXPECT_EQ(at(25, 5), kGreen);
+    EXPECT_EQ(window.pixelAt(25, 95), kGreen);
 
     list_.clear();
     for (std::uint64_t frame = 0; frame <= SdlTextureCache::kFramesKept; ++frame) {
@@ -231,14 +262,28 @@ TEST_F(SdlRendererTest, TexturesUploadOnceAndAreForgottenWhenNoLongerDrawn) {
     EXPECT_EQ(cache.size(), 0u);
 }
 
+TEST_F(SdlRendererTest, SpritesTheCanvasDrawsItselfNeedNoCopyInSdl) {
+    auto texture = makeBlockTexture(2, 2, {kRed, kGreen, kBlue, kWhite});
+    const AffineTransform turned{0.94f, 0.34f, -0.34f, 0.94f, 120, 20};
+    list_.addQuad(texture.get(), AffineTransform::identity(), Rect(10, 10, 50, 40), Rect(0, 0, 32, 32), false,
+                  kWhite);
+    list_.addQuad(texture.get(), turned, Rect(0, 0, 40, 40), Rect(0, 0, 32, 32), false, {255, 255, 255, 128});
+    draw();
+    EXPECT_EQ(canvas_->getRenderer().getTextureCache().getUploadCount(), 0u);
+    EXPECT_TRUE(near(at(20, 20), kBlue)); // both drawn all the same
+    EXPECT_NE(at(130, 40), kBlack);
+}
+
 TEST_F(SdlRendererTest, ATextureTheEngineHoldsKeepsItsCopyHoweverLongItIsNotDrawn) {
     // A payline sheet between two wins: uploading it again would cost a long frame.
+    SoftwareSurface window(200, 100);
+    const auto draw = [&] { window.drawer().draw(list_, Viewport::atDesignSize({200, 100})); };
     TextureCache& engineTextures = TextureCache::getInstance();
     Texture2D* held = engineTextures.addTexture("held-sheet", 1, 1, {0, 255, 0, 255});
     ASSERT_NE(held, nullptr);
     list_.addQuad(held, AffineTransform::identity(), Rect(0, 0, 10, 10), Rect(0, 0, 1, 1), false, kWhite);
     draw();
-    const SdlTextureCache& cache = canvas_->getRenderer().getTextureCache();
+    const SdlTextureCache& cache = window.drawer().getTextureCache();
     const DrawList once = list_;
     list_.clear();
     for (std::uint64_t frame = 0; frame <= 2 * SdlTextureCache::kFramesKept; ++frame) {
@@ -270,33 +315,6 @@ TEST_F(SdlRendererTest, TheViewportPlacesTheAreaBetweenBarsAndCutsWhatLiesOutsid
     EXPECT_EQ(canvas_->pixelAt(100, 50), kRed);
     EXPECT_EQ(canvas_->pixelAt(155, 50), kBlack);
 }
-
-// A software renderer on a surface of its own, so the renderer's options can be set.
-class SoftwareSurface {
-public:
-    SoftwareSurface(int width, int height)
-        : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
-          renderer_(SDL_CreateSoftwareRenderer(surface_)), drawer_(std::make_unique<SdlRenderer>(renderer_)) {
-    }
-    ~SoftwareSurface() {
-        drawer_.reset(); // its textures belong to the renderer
-        SDL_DestroyRenderer(renderer_);
-        SDL_FreeSurface(surface_);
-    }
-    SdlRenderer& drawer() { return *drawer_; }
-    Color4B pixelAt(int x, int y) const {
-        const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
-        Color4B color;
-        SDL_GetRGBA(reinterpret_cast<const Uint32*>(row)[x], surface_->format, &color.r, &color.g, &color.b,
-                    &color.a);
-        return color;
-    }
-
-private:
-    SDL_Surface* surface_;
-    SDL_Renderer* renderer_;
-    std::unique_ptr<SdlRenderer> drawer_;
-};
 
 TEST_F(SdlRendererTest, DrawnAtTheDesignSizeAndScaledTheFrameLandsWhereTheSharpOneDoes) {
     auto texture = makeBlockTexture(2, 1, {kGreen, kBlue});

@@ -99,25 +99,88 @@ bool coversAsOpaqueRect(const std::vector<Vertex>& vertices, const int* first, S
            maxY >= points.height - kSlack;
 }
 
-// True when the texture runs upright across the triangle (its u grows to the right, v downwards, and
-// neither turns): SDL copies such quads as rectangles.
-bool mapsUpright(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
-    const float e1x = b.position.x - a.position.x, e1y = b.position.y - a.position.y;
-    const float e2x = c.position.x - a.position.x, e2y = c.position.y - a.position.y;
-    const float det = e1x * e2y - e1y * e2x;
-    if (det == 0) {
-        return true; // no area, nothing to draw: SDL's business
-    }
-    const float f1u = b.tex_coord.x - a.tex_coord.x, f1v = b.tex_coord.y - a.tex_coord.y;
-    const float f2u = c.tex_coord.x - a.tex_coord.x, f2v = c.tex_coord.y - a.tex_coord.y;
-    const float duDx = (f1u * e2y - f2u * e1y) / det, duDy = (f2u * e1x - f1u * e2x) / det;
-    const float dvDx = (f1v * e2y - f2v * e1y) / det, dvDy = (f2v * e1x - f1v * e2x) / det;
-    const float tiny = 1e-7f;
-    return duDx > 0 && dvDy > 0 && std::fabs(duDy) < tiny && std::fabs(dvDx) < tiny;
-}
-
 bool sameColour(const SDL_Color& a, const SDL_Color& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// An upright sprite as SDL's software renderer copies it: output pixels and texels, both whole.
+struct UprightCopy {
+    PixelBounds to;
+    PixelBounds from;
+};
+
+// True when triangles first[0..5] are the two halves of one upright rectangle of one colour whose texture
+// runs upright across it (neither turned nor mirrored): SDL's software renderer copies such a quad as a
+// rectangle, and `copy` says which, as it rounds them (toward zero, sizes apart from corners).
+bool asUprightCopy(const std::vector<SDL_Vertex>& vertices, const int* first, int textureWidth,
+                   int textureHeight, UprightCopy& copy) {
+    int corners[4];
+    int count = 0;
+    for (int i = 0; i < 6; ++i) {
+        if (std::find(corners, corners + count, first[i]) == corners + count) {
+            if (count == 4) {
+                return false;
+            }
+            corners[count++] = first[i];
+        }
+    }
+    if (count != 4) {
+        return false;
+    }
+    const SDL_Vertex& a = vertices[corners[0]];
+    float minX = a.position.x, maxX = minX, minY = a.position.y, maxY = minY;
+    for (int corner : corners) {
+        const SDL_Vertex& v = vertices[corner];
+        if (!sameColour(v.color, a.color)) {
+            return false;
+        }
+        minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
+    }
+    // Each corner at its own corner of the bounds, u the same along each side edge, v along each
+    // top and bottom one.
+    const SDL_Vertex* at[4] = {};
+    for (int corner : corners) {
+        const SDL_Vertex& v = vertices[corner];
+        const bool right = v.position.x == maxX, bottom = v.position.y == maxY;
+        if ((!right && v.position.x != minX) || (!bottom && v.position.y != minY)) {
+            return false;
+        }
+        at[(right ? 1 : 0) + (bottom ? 2 : 0)] = &v;
+    }
+    constexpr float kFar = 1e6f; // pixels: beyond any picture; a sprite reaching further is rasterised
+    if (!at[0] || !at[1] || !at[2] || !at[3] || minX == maxX || minY == maxY || minX < -kFar ||
+        minY < -kFar || maxX > kFar || maxY > kFar) {
+        return false;
+    }
+    const SDL_FPoint tl = at[0]->tex_coord, tr = at[1]->tex_coord, bl = at[2]->tex_coord,
+                     br = at[3]->tex_coord;
+    if (tl.x != bl.x || tr.x != br.x || tl.y != tr.y || bl.y != br.y || tr.x <= tl.x || bl.y <= tl.y) {
+        return false;
+    }
+    // The two triangles cover the rectangle when each has a corner the other lacks, and those are
+    // opposite corners.
+    const auto inFirst = [&](int v) { return std::find(first, first + 3, v) != first + 3; };
+    const auto inSecond = [&](int v) { return std::find(first + 3, first + 6, v) != first + 6; };
+    const SDL_Vertex *onlyFirst = nullptr, *onlySecond = nullptr;
+    for (int corner : corners) {
+        onlyFirst = inFirst(corner) && !inSecond(corner) ? &vertices[corner] : onlyFirst;
+        onlySecond = inSecond(corner) && !inFirst(corner) ? &vertices[corner] : onlySecond;
+    }
+    if (!onlyFirst || !onlySecond || onlyFirst->position.x == onlySecond->position.x ||
+        onlyFirst->position.y == onlySecond->position.y) {
+        return false;
+    }
+    const int left = static_cast<int>(minX), top = static_cast<int>(minY);
+    copy.to = {left, top, left + static_cast<int>(maxX - minX), top + static_cast<int>(maxY - minY)};
+    // Texels whole toward zero, inside the texture.
+    const auto texel = [](float at, int size) {
+        return static_cast<int>(std::clamp(at * static_cast<float>(size), 0.0f, static_cast<float>(size)));
+    };
+    copy.from = {texel(tl.x, textureWidth), texel(tl.y, textureHeight), texel(br.x, textureWidth),
+                 texel(br.y, textureHeight)};
+    // A sliver under one texel is no copy (SDL's would be a flat fill): the triangles show its texel.
+    return copy.from.left < copy.from.right && copy.from.top < copy.from.bottom;
 }
 
 SDL_Rect roundedRect(float left, float top, float right, float bottom) {
@@ -143,6 +206,7 @@ void SdlRenderer::draw(const DrawList& frame, const Viewport& viewport) {
         drawFrame(frame, viewport);
     }
     textures_.endFrame();
+    blitter_.endFrame();
 }
 
 void SdlRenderer::drawScaledFromDesignSize(const DrawList& frame, const Viewport& viewport) {
@@ -238,7 +302,7 @@ size_t SdlRenderer::firstShownCommand(const DrawList& frame, const Viewport& vie
         const int* indices = frame.indices().data() + command.firstIndex;
         for (std::uint32_t q = 0; q + 5 < command.indexCount; q += 6) {
             if (coversAsOpaqueRect(frame.vertices(), indices + q, viewport.points) &&
-                (!command.texture || textures_.get(*command.texture).opaque)) {
+                (!command.texture || command.texture->isOpaque())) {
                 first = i;
                 break;
             }
@@ -250,13 +314,6 @@ size_t SdlRenderer::firstShownCommand(const DrawList& frame, const Viewport& vie
 void SdlRenderer::drawTriangles(const DrawList& frame, const DrawCommand& command) {
     if (clippedAway_ || command.indexCount == 0) {
         return;
-    }
-    SdlTextureCache::Copy copy;
-    if (command.texture) {
-        copy = textures_.get(*command.texture);
-        if (!copy.texture) {
-            return; // the cache has said why, once
-        }
     }
     // Only the triangles that show: one whose corners are all transparent adds nothing in either blend.
     const int* first = frame.indices().data() + command.firstIndex;
@@ -279,25 +336,30 @@ void SdlRenderer::drawTriangles(const DrawList& frame, const DrawCommand& comman
         return;
     }
     // Opaque pixels over the picture replace it: no need to read what is there to blend.
-    const bool opaque = command.blend == BlendMode::Alpha && solid && (!command.texture || copy.opaque);
+    const bool opaque =
+        command.blend == BlendMode::Alpha && solid && (!command.texture || command.texture->isOpaque());
+    if (drawsDirectly(command)) {
+        drawDirectly(command, opaque); // from the engine's own pixels: SDL needs no copy
+        return;
+    }
+    SDL_Texture* texture = command.texture ? textures_.get(*command.texture) : nullptr;
+    if (command.texture && !texture) {
+        return; // the cache has said why, once
+    }
     const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : toSdl(command.blend);
-    if (copy.texture) {
-        SDL_SetTextureBlendMode(copy.texture, blend);
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, blend);
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, blend);
     }
-    if (drawsDirectly(command)) {
-        drawDirectly(command);
-        return;
-    }
     if (software_) {
-        keepOffRectCopies(command, copy.texture);
+        keepOffRectCopies(command, texture);
     }
     // A command's triangles use one run of vertices; hand SDL only that run.
     for (int& index : indices_) {
         index -= low;
     }
-    if (SDL_RenderGeometry(renderer_, copy.texture, vertices_.data() + low, high - low + 1, indices_.data(),
+    if (SDL_RenderGeometry(renderer_, texture, vertices_.data() + low, high - low + 1, indices_.data(),
                            static_cast<int>(indices_.size())) != 0) {
         logf(LogLevel::Error, "render", "cannot draw %u triangles: %s", command.indexCount / 3,
              SDL_GetError());
@@ -329,14 +391,14 @@ bool SdlRenderer::drawsDirectly(const DrawCommand& command) const {
     for (size_t i = 0; i + 2 < indices_.size(); i += 3) {
         const SDL_Vertex &a = vertices_[indices_[i]], &b = vertices_[indices_[i + 1]],
                          &c = vertices_[indices_[i + 2]];
-        if (!sameColour(a.color, b.color) || !sameColour(a.color, c.color) || mapsUpright(a, b, c)) {
+        if (!sameColour(a.color, b.color) || !sameColour(a.color, c.color)) {
             return false;
         }
     }
     return true;
 }
 
-void SdlRenderer::drawDirectly(const DrawCommand& command) {
+void SdlRenderer::drawDirectly(const DrawCommand& command, bool opaque) {
     SDL_RenderFlush(renderer_); // what SDL holds is drawn first, under these
     if (clip_.w <= 0 || clip_.h <= 0 || SDL_LockSurface(direct_) != 0) {
         return;
@@ -347,15 +409,25 @@ void SdlRenderer::drawDirectly(const DrawCommand& command) {
                            std::min(clip_.x + clip_.w, direct_->w), std::min(clip_.y + clip_.h, direct_->h)};
     const Texture2D& texture = *command.texture;
     const TexelPlane texels{texture.getPixels().data(), texture.getWidth(), texture.getHeight()};
+    const BlitMode mode = command.blend == BlendMode::Additive ? BlitMode::Add
+                          : opaque                             ? BlitMode::Replace
+                                                               : BlitMode::Blend;
     for (size_t i = 0; i + 2 < indices_.size(); i += 3) {
+        const SDL_Color colour = vertices_[indices_[i]].color;
+        const RasterTint tint{colour.r, colour.g, colour.b, colour.a};
+        UprightCopy copy;
+        if (i + 5 < indices_.size() &&
+            asUprightCopy(vertices_, indices_.data() + i, texels.width, texels.height, copy)) {
+            blitter_.draw(into, clip, texels, texture.getId(), copy.from, copy.to, tint, mode);
+            i += 3; // both halves
+            continue;
+        }
         RasterCorner corners[3];
         for (int k = 0; k < 3; ++k) {
             const SDL_Vertex& v = vertices_[indices_[i + k]];
             corners[k] = {v.position.x, v.position.y, v.tex_coord.x, v.tex_coord.y};
         }
-        const SDL_Color tint = vertices_[indices_[i]].color;
-        TriangleRasteriser::draw(into, clip, texels, corners, {tint.r, tint.g, tint.b, tint.a},
-                                 command.blend == BlendMode::Additive);
+        TriangleRasteriser::draw(into, clip, texels, corners, tint, mode == BlitMode::Add);
     }
     SDL_UnlockSurface(direct_);
 }

@@ -12,13 +12,16 @@
 // triangles whose corners are all transparent; opaque pixels are written without blending.
 //
 // On a software renderer that draws into a surface the engine can reach (setDirectTarget), a command of
-// turned, skewed or mirrored sprites of one tint each is drawn straight into that surface by a
-// TriangleRasteriser (nearest texel, as SDL's own triangle path takes): a few times cheaper than SDL's
-// triangle path, and what a turning light burst covering the screen needs. Upright sprites stay with
-// SDL's rectangle copies.
+// textured triangles of one tint each is drawn straight into that surface: upright sprites by a
+// SpriteBlitter (SDL's rectangle copy, linear stretch and blend without its scratch surface for every
+// scaled sprite), turned, skewed or mirrored ones by a TriangleRasteriser (nearest texel, as SDL's own
+// triangle path takes). Both are a few times cheaper than SDL, which a line win's enlarged symbols and
+// a turning light burst covering the screen need. They read the engine's own pixels: SDL then holds no
+// copy of those textures at all.
 
 #include "engine/backends/sdl2/SdlTextureCache.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/SpriteBlitter.h"
 #include "engine/render/TriangleRasteriser.h"
 #include "engine/render/Viewport.h"
 
@@ -58,11 +61,12 @@ private:
     // On the software renderer, keeps triangles that SDL would misdraw as rectangle copies off that path.
     void keepOffRectCopies(const DrawCommand& command, SDL_Texture* texture);
     bool drawsDirectly(const DrawCommand& command) const;
-    void drawDirectly(const DrawCommand& command);
+    void drawDirectly(const DrawCommand& command, bool opaque);
     void applyClip(const DrawCommand& command, const Viewport& viewport);
 
     SDL_Renderer* renderer_;
     SdlTextureCache textures_;
+    SpriteBlitter blitter_;
     std::vector<SDL_Vertex> vertices_; // the frame's vertices in output pixels
     std::vector<int> indices_;         // one command's shown triangles
     SDL_Rect area_{};                  // the output pixels the viewport shows

@@ -14,30 +14,26 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "texels are read as little-endian words");
 
-// Writes `count` RGBA texels as ARGB8888 words; returns the AND of the words (its top byte is 0xFF
-// when every texel is opaque).
-std::uint32_t toArgb(const std::uint8_t* rgba, size_t count, std::uint32_t* argb) {
-    std::uint32_t alphas = 0xFFFFFFFFu;
+// Writes `count` RGBA texels as ARGB8888 words.
+void toArgb(const std::uint8_t* rgba, size_t count, std::uint32_t* argb) {
     for (size_t i = 0; i < count; ++i) {
         std::uint32_t texel; // a b g r from the top byte down
         std::memcpy(&texel, rgba + i * 4, 4);
         argb[i] = (texel & 0xFF00FF00u) | ((texel & 0xFFu) << 16) | ((texel >> 16) & 0xFFu);
-        alphas &= texel;
     }
-    return alphas;
 }
 
 } // namespace
 
 SdlTextureCache::~SdlTextureCache() {
     for (auto& [id, entry] : entries_) {
-        if (entry.copy.texture) {
-            SDL_DestroyTexture(entry.copy.texture);
+        if (entry.copy) {
+            SDL_DestroyTexture(entry.copy);
         }
     }
 }
 
-const SdlTextureCache::Copy& SdlTextureCache::get(const Texture2D& texture) {
+SDL_Texture* SdlTextureCache::get(const Texture2D& texture) {
     auto [it, inserted] = entries_.try_emplace(texture.getId());
     if (inserted) {
         it->second.copy = upload(texture);
@@ -47,7 +43,7 @@ const SdlTextureCache::Copy& SdlTextureCache::get(const Texture2D& texture) {
     return it->second.copy;
 }
 
-SdlTextureCache::Copy SdlTextureCache::upload(const Texture2D& texture) {
+SDL_Texture* SdlTextureCache::upload(const Texture2D& texture) {
     ++uploads_;
     // ARGB8888 is what SDL's renderers and blitters handle fastest; the engine keeps RGBA bytes.
     const int width = texture.getWidth(), height = texture.getHeight();
@@ -62,12 +58,10 @@ SdlTextureCache::Copy SdlTextureCache::upload(const Texture2D& texture) {
     // sheet of 2048 x 3268 costs a few milliseconds, not a long frame.
     const int bandRows = std::max(1, kBandPixels / std::max(width, 1));
     band_.resize(static_cast<size_t>(bandRows) * width);
-    std::uint32_t alphas = 0xFFFFFFFFu;
     const std::uint8_t* rgba = texture.getPixels().data();
     for (int top = 0; top < height; top += bandRows) {
         const int rows = std::min(bandRows, height - top);
-        alphas &= toArgb(rgba + static_cast<size_t>(top) * width * 4, static_cast<size_t>(rows) * width,
-                         band_.data());
+        toArgb(rgba + static_cast<size_t>(top) * width * 4, static_cast<size_t>(rows) * width, band_.data());
         const SDL_Rect band{0, top, width, rows};
         if (SDL_UpdateTexture(copy, &band, band_.data(), width * 4) != 0) {
             logf(LogLevel::Error, "render", "%s: cannot upload texture: %s", texture.getPath().c_str(),
@@ -77,7 +71,7 @@ SdlTextureCache::Copy SdlTextureCache::upload(const Texture2D& texture) {
         }
     }
     SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
-    return {copy, (alphas >> 24) == 0xFF};
+    return copy;
 }
 
 bool SdlTextureCache::heldByTheEngine(std::uint64_t id, const std::string& path) {
@@ -104,8 +98,8 @@ void SdlTextureCache::forgetUnused() {
             entry.lastUsedFrame = frame_; // asked again kFramesKept frames on
             ++it;
         } else if (entry.lastUsedFrame < oldest) {
-            if (entry.copy.texture) {
-                SDL_DestroyTexture(entry.copy.texture);
+            if (entry.copy) {
+                SDL_DestroyTexture(entry.copy);
             }
             it = entries_.erase(it);
         } else {

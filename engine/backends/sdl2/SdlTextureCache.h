@@ -1,14 +1,15 @@
 #pragma once
 // SdlTextureCache: the GPU (or software) copies of the engine's textures for one SDL_Renderer.
 //
-// A Texture2D is uploaded the first time a frame draws it and kept under its id, which no other texture
+// A Texture2D is uploaded the first time SDL draws it (what the engine draws straight into a software
+// canvas's picture needs no copy) and kept under its id, which no other texture
 // of the process ever shares, so a texture freed by the engine can never be confused with a new one.
 // Copies that no frame has drawn for kFramesKept frames are destroyed by endFrame(), unless the engine's
 // TextureCache still holds their texture: that one will be drawn again (a payline sheet between two
 // wins), and uploading a large sheet again costs a long frame; the others (a label's text, a screen's
 // textures the engine let go) must not pile up.
-// Uploading ahead (the window asks for it; screenshot canvases do not): at the end of each frame the
-// textures the engine's TextureCache holds that no frame has drawn yet are uploaded, up to
+// Uploading ahead (a window drawn by SDL's renderer asks for it; software canvases do not): at the end of
+// each frame the textures the engine's TextureCache holds that no frame has drawn yet are uploaded, up to
 // kUploadAheadPixels a frame (a larger texture alone), so a screen's first frame or a pop-up's first
 // showing finds the copies of what was decoded ahead (TexturePrefetch) ready.
 // The cache owns its SDL_Textures; the renderer must outlive it.
@@ -35,13 +36,9 @@ public:
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
-    struct Copy {
-        SDL_Texture* texture = nullptr;
-        bool opaque = false; // every pixel's alpha is 255
-    };
-    // The copy of `texture`, uploaded now if this is its first use. Its texture is null when the renderer
-    // refuses it (one log line; the texture is not tried again while it stays in use).
-    const Copy& get(const Texture2D& texture);
+    // The copy of `texture`, uploaded now if this is its first use; null when the renderer refuses it
+    // (one log line; the texture is not tried again while it stays in use).
+    SDL_Texture* get(const Texture2D& texture);
     // Ends a frame: forgets the copies unused for kFramesKept frames, then uploads ahead if asked to.
     void endFrame();
     void setUploadAhead(bool uploadAhead) { uploadAhead_ = uploadAhead; }
@@ -51,11 +48,11 @@ public:
 
 private:
     struct Entry {
-        Copy copy;
+        SDL_Texture* copy = nullptr;
         std::string path;
         std::uint64_t lastUsedFrame = 0;
     };
-    Copy upload(const Texture2D& texture);
+    SDL_Texture* upload(const Texture2D& texture);
     static bool heldByTheEngine(std::uint64_t id, const std::string& path);
     void forgetUnused();
     void uploadAhead();

@@ -2,7 +2,7 @@
 // SoftwareCanvas: a picture in memory drawn by SDL's software renderer with the same SdlRenderer as the
 // window. It needs no window, no video driver and no display, so screenshots work on CI and over SSH.
 // The screenshot tests and the render benchmark draw on one too. The canvas owns its surface and
-// renderer; textures stay uploaded between frames, as on a window.
+// renderer; textures SDL draws stay uploaded between frames, as on a window.
 
 #include "engine/backends/sdl2/SdlRenderer.h"
 #include "engine/core/Geometry.h"
@@ -27,8 +27,6 @@ public:
     void draw(const DrawList& frame, const Viewport& viewport);
     // See SdlRenderer::setDrawAtDesignSize.
     void setDrawAtDesignSize(bool atDesignSize) { drawer_->setDrawAtDesignSize(atDesignSize); }
-    // See SdlRenderer::setUploadAhead.
-    void setUploadAhead(bool uploadAhead) { drawer_->setUploadAhead(uploadAhead); }
     // The pixel at (x, y), origin top-left, as in the PNG.
     Color4B pixelAt(int x, int y) const;
     // Writes the picture as PNG; false (and a log line naming the file) when it cannot.

@@ -45,7 +45,6 @@ bool SoftwareWindow::prepareCanvas(int width, int height) {
     }
     canvas_ = SoftwareCanvas::create(width, height); // its textures go with it: uploaded again
     if (canvas_) {
-        canvas_->setUploadAhead(true);
         SDL_SetSurfaceBlendMode(canvas_->getSurface(), SDL_BLENDMODE_NONE); // copied as it is
     }
     return canvas_ != nullptr;
