@@ -5,6 +5,10 @@
 #include <cstring>
 #include <utility>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace eng {
 namespace {
 
@@ -73,6 +77,27 @@ void BilinearScaler::blendRow(const PixelPlane& from, int row, std::uint32_t* ou
     const auto count = static_cast<int>(columns_.size());
     int x = 0;
     if (from.width >= 2) {
+#ifdef __SSE2__
+        // Two output pixels at a time: each one's two source pixels side by side widened to 16-bit
+        // lanes, times their weights, and the halves added.
+        const __m128i zero = _mm_setzero_si128();
+        for (; x + 2 <= count; x += 2) {
+            const __m128i pairs = _mm_unpacklo_epi64(
+                _mm_loadl_epi64(
+                    reinterpret_cast<const __m128i*>(source + columns_[static_cast<size_t>(x)].first)),
+                _mm_loadl_epi64(
+                    reinterpret_cast<const __m128i*>(source + columns_[static_cast<size_t>(x) + 1].first)));
+            const __m128i first =
+                _mm_mullo_epi16(_mm_unpacklo_epi8(pairs, zero),
+                                reinterpret_cast<const __m128i&>(weights_[static_cast<size_t>(x)]));
+            const __m128i second =
+                _mm_mullo_epi16(_mm_unpackhi_epi8(pairs, zero),
+                                reinterpret_cast<const __m128i&>(weights_[static_cast<size_t>(x) + 1]));
+            const __m128i summed = _mm_srli_epi16(
+                _mm_add_epi16(_mm_unpacklo_epi64(first, second), _mm_unpackhi_epi64(first, second)), 7);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(summed, summed));
+        }
+#else
         // The two source pixels of an output pixel side by side in one vector, times their weights,
         // and the halves added.
         for (; x < count; ++x) {
@@ -84,6 +109,7 @@ void BilinearScaler::blendRow(const PixelPlane& from, int row, std::uint32_t* ou
             const Bytes8 result = __builtin_convertvector(summed, Bytes8);
             std::memcpy(out + x, &result, 4);
         }
+#endif
     }
     const int last = from.width - 1;
     for (; x < count; ++x) {

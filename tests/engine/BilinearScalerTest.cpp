@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 using namespace eng;
@@ -95,5 +96,26 @@ TEST(BilinearScalerTest, RowsBlendAsColumnsDo) {
     for (int i = 0; i < 16; ++i) {
         EXPECT_EQ(down.at(0, i), across.at(i, 0)) << i;
         EXPECT_EQ(down.at(2, i), across.at(i, 0)) << i;
+    }
+}
+
+TEST(BilinearScalerTest, EachPixelIsTheSameDrawnInAWideRectangleOrAlone) {
+    // Wide rectangles blend their columns several pixels at a time; a rectangle one pixel wide blends
+    // its one pixel by itself. Every channel of a scrambled picture must come out alike both ways.
+    for (const auto& [sourceWidth, outWidth, scale] : {std::tuple{2, 7, 3.5f}, std::tuple{7, 13, 1.9f},
+                                                       std::tuple{31, 53, 1.69f}, std::tuple{40, 23, 0.6f}}) {
+        SCOPED_TRACE(::testing::Message() << sourceWidth << " -> " << outWidth);
+        Picture from(sourceWidth, 4, 0);
+        for (size_t i = 0; i < from.pixels.size(); ++i) {
+            from.pixels[i] = static_cast<std::uint32_t>((i + 1) * 2654435761u);
+        }
+        Picture whole(outWidth + 2, 7, kUntouched);
+        Picture alone(outWidth + 2, 7, kUntouched);
+        BilinearScaler scaler;
+        scaler.scale(from.plane(), whole.plane(), 1, 0, outWidth, 7, 1.3f, 0.4f, scale);
+        for (int x = 1; x <= outWidth; ++x) {
+            scaler.scale(from.plane(), alone.plane(), x, 0, 1, 7, 1.3f, 0.4f, scale);
+        }
+        EXPECT_EQ(whole.pixels, alone.pixels);
     }
 }
