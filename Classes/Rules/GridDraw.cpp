@@ -10,6 +10,11 @@
 
 namespace {
 
+// The reel (0-based) of cell `entry`; the two row counts divide by a constant.
+int reelOf(int entry, int rows) {
+    return rows == 3 ? (entry - 1) / 3 : (entry - 1) / 4;
+}
+
 // Entry 0 from the whole list, then the cells and the trailing filler by weight, with the row count
 // a constant so that the loop unrolls. The symbols are put together in registers, eight to a word,
 // and stored into the grid a word at a time (the entries past the filler stay 0): byte stores,
@@ -72,7 +77,7 @@ GridDraw drawBaseGrid(const SymbolList& symbols, int rows) {
     int secondBonusCell = 0;
     for (; featureCells != 0; featureCells &= featureCells - 1) {
         const int j = std::countr_zero(featureCells);
-        const unsigned reel = 1u << (rows == 3 ? (j - 1) / 3 : (j - 1) / 4); // constant divisions
+        const unsigned reel = 1u << reelOf(j, rows);
         const bool bonus = grid.kind(j) == SymbolKind::Bonus;
         const bool limited = bonus ? scatters > 2 || bonuses > 2 || (reelsWithBonus & reel) != 0
                                    : bonuses > 2 || (reelsWithScatter & reel) != 0;
@@ -92,6 +97,6 @@ GridDraw drawBaseGrid(const SymbolList& symbols, int rows) {
     }
 
     const int secondCell = secondScatterCell != 0 ? secondScatterCell : secondBonusCell;
-    draw.anticipationReel = secondCell != 0 ? (secondCell - 1) / rows + 1 : 0;
+    draw.anticipationReel = secondCell != 0 ? reelOf(secondCell, rows) + 1 : 0;
     return draw;
 }

@@ -8,7 +8,6 @@
 #include "Classes/Rules/LightCherryDraw.h"
 #include "Classes/Rules/LinkedStage.h"
 
-#include <algorithm>
 #include <bit>
 
 Grid SpinOutcome::scoredGrid() const {
@@ -162,8 +161,7 @@ template <int Rows> SpinPay MachineSpin::payOfRows(const Grid& scored) const {
         const int tally = columns_.featureTally(column[0]) + columns_.featureTally(column[1]) +
                           columns_.featureTally(column[2]) + columns_.featureTally(column[3]) +
                           columns_.featureTally(column[4]);
-        pay.bonusTrigger = (tally >> 8) >= 3;
-        pay.scatterCount = (tally & 0xff) < 3 ? 0 : std::min(tally & 0xff, 5);
+        Result::featuresOf(tally, &pay.bonusTrigger, &pay.scatterCount);
     } else { // a grid taller than the machine the game is set to: only its upper rows count
         Result::getBonusOrScatter(scored, &pay.bonusTrigger, &pay.scatterCount);
     }

@@ -72,13 +72,5 @@ int Result::getBonusOrScatter(const Grid& grid, bool* bonusTrigger, int* scatter
     for (int entry = 1; entry <= last; ++entry) {
         tally += grid.symbols().featureTally(grid[entry]);
     }
-    const int scatters = tally & 0xff;
-    const int bonuses = tally >> 8;
-    if (bonusTrigger) {
-        *bonusTrigger = bonuses >= 3;
-    }
-    if (scatterCount) {
-        *scatterCount = scatters < 3 ? 0 : std::min(scatters, 5);
-    }
-    return (bonuses >= 3 ? 1 : 0) + (scatters >= 3 ? 2 : 0);
+    return featuresOf(tally, bonusTrigger, scatterCount);
 }

@@ -7,6 +7,7 @@
 #include "Classes/Rules/Grid.h"
 #include "Classes/Rules/Lines.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <optional>
@@ -69,4 +70,16 @@ public:
     // when s < 3, else min(s, 5). Returns bit 0 = bonus trigger, bit 1 = s >= 3.
     // Either out-parameter may be null.
     static int getBonusOrScatter(const Grid& grid, bool* bonusTrigger, int* scatterCount);
+    // The same answers from the cells' SymbolList::featureTally already summed.
+    static int featuresOf(int tally, bool* bonusTrigger, int* scatterCount) {
+        const int scatters = tally & 0xff;
+        const int bonuses = tally >> 8;
+        if (bonusTrigger) {
+            *bonusTrigger = bonuses >= 3;
+        }
+        if (scatterCount) {
+            *scatterCount = scatters < 3 ? 0 : std::min(scatters, 5);
+        }
+        return (bonuses >= 3 ? 1 : 0) + (scatters >= 3 ? 2 : 0);
+    }
 };

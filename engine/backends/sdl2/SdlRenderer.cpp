@@ -46,10 +46,8 @@ bool softwareRectCopyWouldMisdraw(const SDL_Vertex& a, const SDL_Vertex& b, cons
     return !upright || underOneTexel;
 }
 
-// True when triangles first[0..5] are the two halves of one upright rectangle of opaque corners that
-// covers the area from (0, 0) to `points` (design points).
-bool coversAsOpaqueRect(const std::vector<Vertex>& vertices, const int* first, Size points) {
-    int corners[4];
+// The four distinct vertices of triangles first[0..5], when they have exactly four: a quad.
+bool quadCorners(const int* first, int (&corners)[4]) {
     int count = 0;
     for (int i = 0; i < 6; ++i) {
         if (std::find(corners, corners + count, first[i]) == corners + count) {
@@ -59,7 +57,14 @@ bool coversAsOpaqueRect(const std::vector<Vertex>& vertices, const int* first, S
             corners[count++] = first[i];
         }
     }
-    if (count != 4) {
+    return count == 4;
+}
+
+// True when triangles first[0..5] are the two halves of one upright rectangle of opaque corners that
+// covers the area from (0, 0) to `points` (design points).
+bool coversAsOpaqueRect(const std::vector<Vertex>& vertices, const int* first, Size points) {
+    int corners[4];
+    if (!quadCorners(first, corners)) {
         return false;
     }
     float minX = vertices[corners[0]].position.x, maxX = minX;
@@ -115,16 +120,7 @@ struct UprightCopy {
 bool asUprightCopy(const std::vector<SDL_Vertex>& vertices, const int* first, int textureWidth,
                    int textureHeight, UprightCopy& copy) {
     int corners[4];
-    int count = 0;
-    for (int i = 0; i < 6; ++i) {
-        if (std::find(corners, corners + count, first[i]) == corners + count) {
-            if (count == 4) {
-                return false;
-            }
-            corners[count++] = first[i];
-        }
-    }
-    if (count != 4) {
+    if (!quadCorners(first, corners)) {
         return false;
     }
     const SDL_Vertex& a = vertices[corners[0]];
